@@ -1,0 +1,9 @@
+#pragma once
+#include <QWidget>
+
+// Placeholder until the window is built.
+class Form2 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form2(QWidget* parent = nullptr);
+};

@@ -2,13 +2,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-bool ReportsCount(const QString& output, QLatin1String verb) {
-  const QRegularExpression moved(QStringLiteral("(?:^|\\D)0*[1-9]\\d* files? ") + verb);
-  return moved.match(output).hasMatch();
-}
-}  // namespace
-
 bool ReportsOneFilePulled(const QString& output) { return output.contains(QLatin1String("1 file pulled")); }
 
 bool ReportsZeroFiles(const QString& output) {
@@ -18,7 +11,7 @@ bool ReportsZeroFiles(const QString& output) {
   return false;
 }
 
-bool ReportsFilesPulled(const QString& output) { return ReportsCount(output, QLatin1String("pulled")); }
+bool ReportsFilesPulled(const QString& output) { return ReportsFilesMoved(output, QLatin1String("pulled")); }
 
 bool ReportsMissingRemote(const QString& output, const QString& remotePath) {
   // The whole line, so that another reason ("Permission denied") or a longer path does not count.
@@ -28,15 +21,6 @@ bool ReportsMissingRemote(const QString& output, const QString& remotePath) {
                                        QStringLiteral(" does not exist)\r?$"),
                                    QRegularExpression::MultilineOption);
   return missing.match(output).hasMatch();
-}
-
-bool ReportsError(const QString& output) {
-  static const QRegularExpression error(QStringLiteral("^(?:adb: )?error:"), QRegularExpression::MultilineOption);
-  return error.match(output).hasMatch();
-}
-
-bool ReportsFilesPushed(const QString& output) {
-  return ReportsCount(output, QLatin1String("pushed")) && !ReportsError(output);
 }
 
 DataPullJudgement JudgeDataPull(const QString& output, const QString& remotePath) {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "runner/adb_output.h"
+
 bool ReportsOneFilePulled(const QString& output);
 // "0 files" at the very start or right after a character that is not a digit ("10 files" is not).
 bool ReportsZeroFiles(const QString& output);
@@ -18,10 +20,6 @@ bool ReportsFilesPulled(const QString& output);
 // file that vanished inside the folder) do not count, nor does any other reason for that path
 // ("failed to stat remote object '<path>': Permission denied" is a folder adb may not read).
 bool ReportsMissingRemote(const QString& output, const QString& remotePath);
-// A line in which adb reports an error of its own.
-bool ReportsError(const QString& output);
-// Some "N file(s) pushed" with N above zero, and no error.
-bool ReportsFilesPushed(const QString& output);
 
 // How the app-data backup ends after its pull.
 struct DataPullJudgement {

@@ -1,5 +1,7 @@
 #include "runner/adb_output.h"
 
+#include <QRegularExpression>
+
 QString WithoutServerLines(const QString& output) {
   QString kept;
   for (qsizetype start = 0; start < output.size();) {
@@ -10,4 +12,18 @@ QString WithoutServerLines(const QString& output) {
     start = end;
   }
   return kept;
+}
+
+bool ReportsError(const QString& output) {
+  static const QRegularExpression error(QStringLiteral("^(?:adb: )?error:"), QRegularExpression::MultilineOption);
+  return error.match(output).hasMatch();
+}
+
+bool ReportsFilesMoved(const QString& output, QLatin1String verb) {
+  const QRegularExpression moved(QStringLiteral("(?:^|\\D)0*[1-9]\\d* files? ") + verb);
+  return moved.match(output).hasMatch();
+}
+
+bool ReportsFilesPushed(const QString& output) {
+  return ReportsFilesMoved(output, QLatin1String("pushed")) && !ReportsError(output);
 }

@@ -26,6 +26,8 @@ QString morvell::RunOnObbFolder(const QString& storageEcho,
   return RunOnStorage(storageEcho, [&](const QString& storagePath) { return arguments(storagePath + kObbFolder + Label2->text()); });
 }
 
+QString morvell::ObbFolderName() const { return kObbFolder + Label2->text(); }
+
 void morvell::LogObbFolderRemoval() {
-  LogLine(QStringLiteral("删除设备上存在的文件夹：                               ") + kObbFolder + Label2->text());
+  LogLine(QStringLiteral("删除设备上存在的文件夹：                               ") + ObbFolderName());
 }

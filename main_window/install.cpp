@@ -2,9 +2,12 @@
 #include <QPushButton>
 #include <QLabel>
 
+#include "main_window/log_box.h"
+
 #include "main_window/morvell.h"
 #include "main_window/obb_candidates.h"
 #include "main_window/obb_picker.h"
+#include "runner/adb_output.h"
 #include "runner/text_paths.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -16,6 +19,9 @@ const QString kSkipAll = QStringLiteral("跳过所有obb文件            ");
 const QString kInstallObb = QStringLiteral("安装额外的 obb 文件：                ");
 const QString kSkippedObb = QStringLiteral("跳过的obb文件：         ");
 const QString kAllDone = QStringLiteral("所有任务都完成了！       ");
+const QString kInstallFailed = QStringLiteral("APK安装失败！");
+const QString kFolderNotCleared = QStringLiteral("无法删除设备上存在的文件夹：");
+const QString kFilesNotSent = QStringLiteral("以下obb文件未能安装到设备：");
 
 
 // adb push takes its target literally; a blank or a '"' from the file name would split it or
@@ -41,7 +47,53 @@ void StoreCandidates(const QList<ObbCandidate>& candidates) {
   Module1::ObbCount = count;
 }
 
-void TransferObbFiles(morvell& w) {
+// What of the transfer did not take effect on the headset.
+struct TransferFailures {
+  bool folderNotCleared = false;
+  QStringList filesNotSent;
+};
+
+// rm prints nothing when it removed the folder, and names it when there was nothing to remove;
+// any other answer (a refusal, the device gone, no storage path) leaves the folder as it was.
+bool FolderCleared(const QString& output, const QString& obbFolder) {
+  const QString answer = WithoutServerLines(output).trimmed();
+  return answer.isEmpty() || answer == QStringLiteral("rm: ") + obbFolder + QStringLiteral(": No such file or directory");
+}
+
+// The removal runs silenced, so a refusal is shown here.
+bool ClearObbFolder(morvell& w) {
+  w.LogObbFolderRemoval();
+  QString obbFolder, output;
+  {
+    SilencedOutput quiet;
+    output = w.RunOnObbFolder(w.EchoStorage(), [&obbFolder](const QString& folder) {
+      obbFolder = folder;
+      return QStringLiteral(" shell rm -r ") + folder;
+    });
+  }
+  if (FolderCleared(output, obbFolder)) return true;
+  w.txtOutputs->AppendAndShowEnd(output);
+  return false;
+}
+
+bool PushObbFile(morvell& w, int n) {
+  const QString name = Module1::ObbFileNames[n];
+  w.LogLine(kInstallObb + name);
+  WaitSeconds(0.3f);
+  QString storageEcho;
+  {
+    SilencedOutput quiet;
+    storageEcho = w.EchoStorage();
+  }
+  const QString localPath = Module1::ObbFilePaths[n];
+  const QString output = w.RunOnObbFolder(storageEcho, [&](const QString& obbFolder) {
+    return QStringLiteral(" push ") + QuoteLocalPath(localPath) + u' ' + DeviceTarget(obbFolder + u'/' + name);
+  });
+  return ReportsFilesPushed(output);
+}
+
+TransferFailures TransferObbFiles(morvell& w) {
+  TransferFailures failures;
   QString listing = SilencedListing(w);
 
   const int count = Module1::ObbCount;
@@ -50,15 +102,14 @@ void TransferObbFiles(morvell& w) {
     if (ListingNamesFile(listing, Module1::ObbFileNames[n])) ++present;
   if (present == count || !Module1::ObbConfirmed) {
     w.LogLine(kSkipAll);
-    return;
+    return failures;
   }
 
   bool firstTransferDone = false;
   for (int n = 1; n <= count; ++n) {
     const QString name = Module1::ObbFileNames[n];
-    bool transfer = true;
     // Candidates without a row in the picker are always transferred.
-    if (n <= Form3::kRows) transfer = !w.Form3Instance()->Check1[n - 1]->isChecked();
+    const bool transfer = n > Form3::kRows || !w.Form3Instance()->Check1[n - 1]->isChecked();
     if (!transfer) {
       w.LogLine(kSkippedObb + name);
       continue;
@@ -66,29 +117,21 @@ void TransferObbFiles(morvell& w) {
     if (!firstTransferDone) {
       firstTransferDone = true;
       // Nothing of this app's data on the device yet: clear leftovers of another version first.
-      if (present == 0) {
-        w.LogObbFolderRemoval();
-        SilencedOutput quiet;
-        w.RunOnObbFolder(w.EchoStorage(), [](const QString& obbFolder) { return QStringLiteral(" shell rm -r ") + obbFolder; });
-      }
+      if (present == 0) failures.folderNotCleared = !ClearObbFolder(w);
     }
     listing = SilencedListing(w);
     if (ListingNamesFile(listing, name)) {
       w.LogLine(kSkippedObb + name);
       continue;
     }
-    w.LogLine(kInstallObb + name);
-    WaitSeconds(0.3f);
-    QString storageEcho;
-    {
-      SilencedOutput quiet;
-      storageEcho = w.EchoStorage();
-    }
-    const QString localPath = Module1::ObbFilePaths[n];
-    w.RunOnObbFolder(storageEcho, [&](const QString& obbFolder) {
-      return QStringLiteral(" push ") + QuoteLocalPath(localPath) + u' ' + DeviceTarget(obbFolder + u'/' + name);
-    });
+    if (!PushObbFile(w, n)) failures.filesNotSent << name;
   }
+  return failures;
+}
+
+void LogTransferFailures(morvell& w, const TransferFailures& failures) {
+  if (failures.folderNotCleared) w.LogLine(kFolderNotCleared + w.ObbFolderName());
+  if (!failures.filesNotSent.isEmpty()) w.LogLine(kFilesNotSent + failures.filesNotSent.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -113,16 +156,30 @@ void morvell::Command1_Click() {
   LogLine(kTryConnecting);
   WaitSeconds(0.2f);
   QString install = Check1->isChecked() ? QStringLiteral(" install -r -g ") : QStringLiteral(" install -r ");
-  RunAdb(install + QuoteLocalPath(ApkPath));
+  // A failed install must not touch the OBB data of the build that stays on the headset.
+  if (!ReportsSuccessLine(RunAdb(install + QuoteLocalPath(ApkPath)))) {
+    LogLine(kInstallFailed);
+    EndInstall();
+    return;
+  }
 
+  TransferFailures failures;
   if (Module1::ObbCount > 0) {
-    if (IsPackageName(Label2->text())) TransferObbFiles(*this);
+    if (IsPackageName(Label2->text())) failures = TransferObbFiles(*this);
     else LogLine(kSkipAll);
   }
 
   ShowDiskSpace();
-  platform::Beep();
-  LogLine(kAllDone);
+  if (failures.folderNotCleared || !failures.filesNotSent.isEmpty()) {
+    LogTransferFailures(*this, failures);
+  } else {
+    platform::Beep();
+    LogLine(kAllDone);
+  }
+  EndInstall();
+}
+
+void morvell::EndInstall() {
   Command1->setEnabled(false);
   for (QPushButton* button : {Command2, Command3, Command4, Command5, Command6}) button->setEnabled(true);
   for (QPushButton* button : {Command9, Command10, Command11, Command12}) button->setEnabled(false);

@@ -95,6 +95,9 @@ Form2* morvell::Form2Instance() {
   return form2_.get();
 }
 Form3* morvell::Form3Instance() {
+  // A picker kept from an earlier install is shown as it was left only while its rows are this
+  // install's candidates: otherwise its toggles would decide other files.
+  if (form3_ && !static_cast<Form3*>(form3_.data())->ShowsObbCandidates()) delete form3_.data();
   if (!form3_) form3_ = new Form3(this);
   return static_cast<Form3*>(form3_.data());
 }

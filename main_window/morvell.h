@@ -62,7 +62,8 @@ class morvell : public QWidget {
   // RunOnStorage on the package's OBB folder, "<storage>/Android/obb/<package>". Without a
   // package name (IsPackageName) nothing runs.
   QString RunOnObbFolder(const QString& storageEcho, const std::function<QString(const QString& obbFolder)>& arguments);
-  // The status line that announces the removal of that folder.
+  // That folder as the log names it, "/Android/obb/<package>", and the line that announces its removal.
+  QString ObbFolderName() const;
   void LogObbFolderRemoval();
 
   // ---- APK analysis
@@ -161,6 +162,8 @@ class morvell : public QWidget {
   void CreateControls();  // layout.cpp
   // Sets Busy; when the package is not on the device, says so and clears Busy again.
   bool PackageOnDevice();
+  // The buttons as an install leaves them, whether it succeeded or not; clears Busy.
+  void EndInstall();
 
   // ---- Window state
   bool Busy = false;

@@ -1,5 +1,7 @@
 #include "main_window/obb_picker.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,3 +119,12 @@ void Form3::Timer1_Timer() {
 }
 
 int Form3::HeightTwips() const { return Twips(height()); }
+
+bool Form3::ShowsObbCandidates() const {
+  const int rows = std::min(Module1::ObbCount, kRows);
+  for (int r = 0; r <= kRows; ++r) {
+    const bool shown = !Frame1[r]->isHidden();
+    if (shown != (r < rows) || (shown && Label1[r]->text() != Module1::ObbFileNames[r + 1])) return false;
+  }
+  return true;
+}

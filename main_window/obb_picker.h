@@ -24,6 +24,8 @@ class Form3 : public QWidget {
   void Timer1_Timer();
 
   int HeightTwips() const;
+  // Its rows name the candidates in ObbFileNames, in their order, and no others.
+  bool ShowsObbCandidates() const;
 
   // ---- Controls (objectName = member name; array members also carry the property "Index")
   std::array<QGroupBox*, 19> Frame1{};   // index 18: the top band with the APK's file name

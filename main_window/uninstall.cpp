@@ -1,9 +1,11 @@
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "main_window/badging_parser.h"
 #include "main_window/log_box.h"
 #include "main_window/morvell.h"
 #include "main_window/obb_candidates.h"
+#include "runner/adb_output.h"
 #include "runner/text_paths.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -14,15 +16,46 @@ const QString kNotInstalled = QStringLiteral("未安装           ");
 const QString kKeepDataTitle = QStringLiteral("卸载并保留数据                ");
 const QString kKeepDataQuestion = QStringLiteral("只能在以后重新安装APK有相同的签名时                                                             ") + QStringLiteral("\r\n") + QStringLiteral("没有正确的签名，APK将无法在以后重新安装！！！                                                           ") + QStringLiteral("\r\n\r\n") + QStringLiteral("你确定吗？        ");
 const QString kDone = QStringLiteral("完毕！  ");
+const QString kConnectionError = QStringLiteral("Connection Error");
+const QString kListUnread = QStringLiteral("无法读取设备上的应用列表！");
+const QString kUninstallFailed = QStringLiteral("卸载失败！设备上的obb文件夹保持不变。");
 
-// adb prints these when the device cannot be reached; its exit code is not looked at.
-bool IsConnectionError(const QString& output) {
-  return output.contains(QStringLiteral("connect error")) || output.contains(QStringLiteral("cannot Connect"));
+enum class Echoed { Yes, No };
+
+// adb's exit code is not looked at: only its words tell that the device was out of reach. An
+// answer that was not echoed is shown before the line.
+bool ConnectionErrorLogged(morvell& w, const QString& output, Echoed echoed) {
+  if (!ReportsNoDevice(output)) return false;
+  if (echoed == Echoed::No) w.txtOutputs->AppendAndShowEnd(output);
+  platform::Beep();
+  w.LogLine(kConnectionError);
+  return true;
+}
+
+bool CameBackAsPackageList(const QString& output) {
+  static const QRegularExpression entry(QStringLiteral("^package:"), QRegularExpression::MultilineOption);
+  return entry.match(output).hasMatch();
 }
 
 void LogUninstallAttempt(morvell& w, const QString& packageName) {
   w.LogLine(QStringLiteral("Try connecting Device for APK-uninstall (") + packageName + u')');
   WaitSeconds(0.2f);
+}
+
+// The device keeps the app's data but not its OBB folder.
+void RemoveObbFolder(morvell& w) {
+  w.LogObbFolderRemoval();
+  QString storageEcho;
+  {
+    SilencedOutput quiet;
+    storageEcho = w.EchoStorage();
+  }
+  if (ConnectionErrorLogged(w, storageEcho, Echoed::No)) return;
+  {
+    SilencedOutput quiet;
+    w.RunOnObbFolder(storageEcho, [](const QString& obbFolder) { return QStringLiteral(" shell rm -r ") + obbFolder; });
+  }
+  w.txtOutputs->AppendAndShowEnd(QStringLiteral("\r\n") + kDone);
 }
 
 }  // namespace
@@ -34,9 +67,17 @@ bool morvell::PackageOnDevice() {
     SilencedOutput quiet;
     packages = RunAdb(QStringLiteral(" shell pm list packages"));
   }
-  if (IsPackageName(Label2->text()) && packages.contains(Label2->text())) return true;
-  platform::Beep();
-  LogLine(QStringLiteral("Package ") + Label2->text() + kNotInstalled);
+  // "Not installed" only when the device answered with its list; the answer was silenced, so
+  // anything else is shown.
+  if (CameBackAsPackageList(packages)) {
+    if (IsPackageName(Label2->text()) && packages.contains(Label2->text())) return true;
+    platform::Beep();
+    LogLine(QStringLiteral("Package ") + Label2->text() + kNotInstalled);
+  } else if (!ConnectionErrorLogged(*this, packages, Echoed::No)) {
+    platform::Beep();
+    txtOutputs->AppendAndShowEnd(packages);
+    LogLine(kListUnread);
+  }
   Busy = false;
   return false;
 }
@@ -45,11 +86,7 @@ void morvell::Command4_Click() {
   if (!PackageOnDevice()) return;
   const QString packageName = Label2->text();
   LogUninstallAttempt(*this, packageName);
-  QString output = RunAdb(QStringLiteral(" uninstall ") + packageName);
-  if (IsConnectionError(output)) {
-    platform::Beep();
-    LogLine(QStringLiteral("Connection Error"));
-  }
+  ConnectionErrorLogged(*this, RunAdb(QStringLiteral(" uninstall ") + packageName), Echoed::Yes);
   Busy = false;
 }
 
@@ -61,21 +98,9 @@ void morvell::Command5_Click() {
     return;
   }
   LogUninstallAttempt(*this, packageName);
-  RunAdb(QStringLiteral(" shell pm uninstall -k ") + packageName);
-
-  // The device keeps the app's data but not its OBB folder.
-  LogObbFolderRemoval();
-  QString storageEcho;
-  {
-    SilencedOutput quiet;
-    storageEcho = EchoStorage();
-    RunOnObbFolder(storageEcho, [](const QString& obbFolder) { return QStringLiteral(" shell rm -r ") + obbFolder; });
-  }
-
-  txtOutputs->AppendAndShowEnd(QStringLiteral("\r\n") + kDone);
-  if (IsConnectionError(storageEcho)) {
-    platform::Beep();
-    LogLine(QStringLiteral("Connection Error"));
-  }
+  // The OBB folder goes only when the app went: a refused uninstall keeps the app and its data.
+  const QString uninstalled = RunAdb(QStringLiteral(" shell pm uninstall -k ") + packageName);
+  if (ReportsSuccessLine(uninstalled)) RemoveObbFolder(*this);
+  else if (!ConnectionErrorLogged(*this, uninstalled, Echoed::Yes)) LogLine(kUninstallFailed);
   Busy = false;
 }

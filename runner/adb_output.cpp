@@ -27,3 +27,17 @@ bool ReportsFilesMoved(const QString& output, QLatin1String verb) {
 bool ReportsFilesPushed(const QString& output) {
   return ReportsFilesMoved(output, QLatin1String("pushed")) && !ReportsError(output);
 }
+
+bool ReportsSuccessLine(const QString& output) {
+  static const QRegularExpression success(QStringLiteral("^Success\\r*$"), QRegularExpression::MultilineOption);
+  return success.match(output).hasMatch();
+}
+
+bool ReportsNoDevice(const QString& output) {
+  if (output.contains(QLatin1String("connect error")) || output.contains(QLatin1String("cannot Connect"))) return true;
+  static const QRegularExpression gone(
+      QStringLiteral("^(?:adb: |error: )(?:[^\\n]*: )?(?:no devices/emulators found|device offline|"
+                     "device unauthorized\\.|device (?:'[^'\\n]*' )?not found)\\r*$"),
+      QRegularExpression::MultilineOption);
+  return gone.match(output).hasMatch();
+}

@@ -240,10 +240,21 @@ int devicePermission(const Call& call, const std::string& verb, const std::strin
   return 0;
 }
 
+// The package manager's answer to a streamed install of a file that is there.
+int deviceInstall(const std::vector<std::string>& args) {
+  const std::string& apk = args.back();
+  std::error_code error;
+  if (args.size() < 2 || !fs::is_regular_file(apk, error))
+    return refuse("adb: failed to stat " + apk + ": No such file or directory\n", 1);
+  writeAll(1, "Performing Streamed Install\nSuccess\n");
+  return 0;
+}
+
 }  // namespace
 
 int playDevice(const Call& call) {
   const auto& args = call.args;
+  if (!args.empty() && args[0] == "install") return deviceInstall(args);
   if (args.size() == 3 && args[0] == "push")
     return fs::is_directory(args[1]) ? devicePushFolder(call, args[1], args[2]) : devicePush(call, args[1], args[2]);
   if (args.size() == 3 && args[0] == "pull") return devicePull(call, args[1], args[2]);

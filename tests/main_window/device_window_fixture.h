@@ -13,6 +13,7 @@ class DeviceWindowTest : public MainWindowTest {
     folder.deviceRoot();
     NewWindow();
     State().ApkPath = apkFolder + "game.apk";
+    PutBesideApk("game.apk", "apk");
     window->Label2->setText("com.x");
     window->Label5->setText("game.apk");
   }

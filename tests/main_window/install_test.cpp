@@ -6,6 +6,7 @@
 
 #include "device_window_fixture.h"
 #include "main_window/obb_picker.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ const QString kSkipAll = "跳过所有obb文件" + QString(12, ' ');
 const QString kRemoveFolder = "删除设备上存在的文件夹：" + QString(31, ' ') + "/Android/obb/com.x";
 const QString kAllDone = "所有任务都完成了！" + QString(7, ' ');
 QString Line(const QString& text) { return "\r\n" + text + "\r\n"; }
+// The start of the log of an install that the device took.
+const QString kInstalled = Line(kTryConnecting) + "Performing Streamed Install\nSuccess\n";
 QString Skipped(const QString& name) { return Line("跳过的obb文件：" + QString(9, ' ') + name); }
 QString Installing(const QString& name) { return Line("安装额外的 obb 文件：" + QString(16, ' ') + name); }
 QString Pushed(const QString& local) { return local + ": 1 file pushed, 0 skipped. 12.3 MB/s (3 bytes in 0.001s)\n"; }
@@ -50,6 +53,7 @@ class Install : public DeviceWindowTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir(apkFolder).removeRecursively();
     QDir().mkpath(apkFolder);
+    PutBesideApk("game.apk", "apk");
     QDir(folder.deviceRoot() + "/Android/obb").removeRecursively();
     folder.clearCalls();
     window->txtOutputs->SetText("");
@@ -94,7 +98,7 @@ TEST_F(Install, NoPackageNameLeavesTheDevicesObbFoldersAlone) {
     window->Command1_Click();
 
     EXPECT_EQ(folder.calls(), QStringList{InstallCall()} + kDiskSpace);
-    EXPECT_EQ(Log(), Line(kTryConnecting) + Line(kSkipAll) + Line(kAllDone));
+    EXPECT_EQ(Log(), kInstalled + Line(kSkipAll) + Line(kAllDone));
     EXPECT_TRUE(folder.onDevice("Android/obb/com.other/keep.obb"));
   }
 }
@@ -148,14 +152,6 @@ TEST_F(Install, CandidatesPresenceAndSkippedRowsDecideRemovalAndPushes) {
       {"blanks, Chinese and apostrophes", {"main 1.obb", "数据包.obb", "it's.obb"}, {}, ConfirmPicker,
        Line(kRemoveFolder) + Sent("it's.obb") + Sent("main 1.obb") + Sent("数据包.obb"),
        {kRemoval, Push("it's.obb"), Push("main 1.obb"), Push("数据包.obb")}},
-      {"a file gone before its push", {"a.obb", "b.obb"}, {},
-       [this](QWidget* form) {
-         QFile::remove(apkFolder + "a.obb");
-         ConfirmPicker(form);
-       },
-       Line(kRemoveFolder) + Installing("a.obb") + "adb: error: cannot stat '" + apkFolder +
-           "a.obb': No such file or directory\n" + Sent("b.obb"),
-       {kRemoval, Push("a.obb"), Push("b.obb")}},
   };
   for (const Case& c : cases) {
     StartOver();
@@ -168,7 +164,7 @@ TEST_F(Install, CandidatesPresenceAndSkippedRowsDecideRemovalAndPushes) {
     window->Command1_Click();
 
     EXPECT_EQ(dialogs.ModalForms().size() - shown, c.picker ? 1 : 0) << c.what;
-    EXPECT_EQ(Log(), Line(kTryConnecting) + c.log + Line(kAllDone)) << c.what;
+    EXPECT_EQ(Log(), kInstalled + c.log + Line(kAllDone)) << c.what;
     EXPECT_EQ(folder.calls().filter(QRegularExpression("^adb (push|shell rm) ")), c.changes) << c.what;
     EXPECT_EQ(counted.count(), c.beeps) << c.what;
     for (const QString& file : c.beside)
@@ -196,7 +192,7 @@ TEST_F(Install, PickerKeepsTogglesWhenHiddenAndClosingItSkipsEverything) {
   window->Command1_Click();
   EXPECT_TRUE(tickedWhenShownAgain);
   EXPECT_EQ(dialogs.ModalForms()[0], dialogs.ModalForms()[1]);
-  EXPECT_EQ(Log(), Line(kTryConnecting) + Line(kSkipAll) + Line(kAllDone));
+  EXPECT_EQ(Log(), kInstalled + Line(kSkipAll) + Line(kAllDone));
   EXPECT_EQ(folder.calls(), QStringList({InstallCall(), kEcho, kListing}) + kDiskSpace);
 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -209,21 +205,6 @@ TEST_F(Install, PickerKeepsTogglesWhenHiddenAndClosingItSkipsEverything) {
   window->Command1_Click();
   EXPECT_FALSE(tickedAfterClose);
   EXPECT_TRUE(folder.onDevice("Android/obb/com.x/main.obb"));
-}
-
-TEST_F(Install, DeviceGoneAfterTheInstallStillEndsWithTheClosingLine) {
-  folder.setScenario("adb",
-                     "when~ ^install\nout Success\\r\\n\n"
-                     "when *\nerr adb: error: failed to get feature set: no devices/emulators found\\n\nexit 1\n");
-  PutBesideApk("main.obb");
-  dialogs.OnModal(ConfirmPicker);
-
-  window->Command1_Click();
-
-  EXPECT_EQ(Log(), Line(kTryConnecting) + "Success\r\n" + Line(kRemoveFolder) + Installing("main.obb") +
-                       "adb: error: failed to get feature set: no devices/emulators found\n" + Line(kAllDone));
-  EXPECT_EQ(folder.calls().size(), 1 + 2 + 2 + 4 + 2);
-  EXPECT_FALSE(State().Busy);
 }
 
 // Four adb runs per pushed file, plus the install, the first listing, the removal before the first
@@ -255,7 +236,7 @@ TEST_F(Install, ThreeHundredCandidatesStopAtTheArraysEnd) {
   EXPECT_EQ(Module1::ObbCount, 255);
   EXPECT_EQ(Module1::ObbFileNames[255], "f254.obb");
   EXPECT_EQ(Module1::ObbFileNames[256], QString());
-  EXPECT_EQ(Log(), Line(kTryConnecting) + Line(kSkipAll) + Line(kAllDone));
+  EXPECT_EQ(Log(), kInstalled + Line(kSkipAll) + Line(kAllDone));
 }
 
 // A '"' in a local path must not pick another file ("a\"b.apk" beside "ab.apk") nor merge two
@@ -278,4 +259,117 @@ TEST_F(Install, PathsWithQuotesReachTheToolsUnchanged) {
                              LoggedArgument("/sdcard/Android/obb/com.x/x\"y.obb")))
       << calls.join('\n').toStdString();
   EXPECT_TRUE(folder.onDevice("Android/obb/com.x/x\"y.obb"));
+}
+
+// A failed install leaves the build on the headset with its own OBB data: nothing is listed,
+// removed or pushed, and the log ends with adb's answer and the failure, without the closing beep.
+TEST_F(Install, AFailedInstallTouchesNoObbData) {
+  PutBesideApk("main.3.com.x.obb");
+  PutBesideApk("patch.3.com.x.obb");
+  folder.putOnDevice("Android/obb/com.x/main.5.com.x.obb");
+  dialogs.OnModal(ConfirmPicker);
+  const QString noApk = "adb: failed to stat " + apkFolder + "game.apk: No such file or directory\n";
+  const QString answers[] = {
+      "Performing Streamed Install\r\nadb: failed to install game.apk: Failure [INSTALL_FAILED_VERSION_DOWNGRADE]\r\n",
+      "Failure [INSTALL_FAILED_INSUFFICIENT_STORAGE]\r\n",
+      "adb: no devices/emulators found\r\n",
+      "Failure [Success]\r\nSuccessful\r\n",
+      "",
+      noApk,  // the APK deleted before the click: the device's own answer
+  };
+  for (const QString& answer : answers) {
+    folder.setScenario("adb", answer == noApk ? QString() : "when~ ^install\n" + ScenarioOut(answer));
+    if (answer == noApk) QFile::remove(apkFolder + "game.apk");
+    folder.clearCalls();
+    window->txtOutputs->SetText("");
+    BeepCounter counted;
+
+    window->Command1_Click();
+
+    EXPECT_EQ(folder.calls(), QStringList{InstallCall()}) << answer.toStdString();
+    EXPECT_EQ(Log(), Line(kTryConnecting) + answer + Line("APK安装失败！")) << answer.toStdString();
+    EXPECT_EQ(counted.count(), 0) << answer.toStdString();
+    EXPECT_TRUE(folder.onDevice("Android/obb/com.x/main.5.com.x.obb"));
+    EXPECT_FALSE(State().Busy);
+    for (int i : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12}) EXPECT_EQ(window->Command[i]->isEnabled(), i >= 2 && i <= 6) << i;
+  }
+}
+
+// A removal or a push that the device refused ends the install with the files that did not reach
+// it, without the closing line and its beep; the other files still go.
+TEST_F(Install, AFailedObbStepEndsWithWhatDidNotArrive) {
+  const QString refused = "adb: error: failed to copy 'x' to 'y': remote No space left on device\n";
+  const QString gone = "adb: error: failed to get feature set: no devices/emulators found\n";
+  const QString rmRefused = "rm: /sdcard/Android/obb/com.x/old.obb: Permission denied\n";
+  const QString notCleared = Line("无法删除设备上存在的文件夹：/Android/obb/com.x");
+  const QString notSent = "以下obb文件未能安装到设备：";
+  struct Case {
+    const char* what;
+    QString rules, log;
+    const char* goneBeforePush = nullptr;
+  };
+  const QString unreadable = "adb: error: cannot stat '" + apkFolder + "a.obb': No such file or directory\n";
+  const Case cases[] = {
+      {"a file gone before its push", "", Line(kRemoveFolder) + Installing("a.obb") + unreadable + Sent("b.obb") +
+                                             Sent("c.obb") + Line(notSent + "a.obb"), "a.obb"},
+      {"one push refused", "when~ ^push .*b\\.obb\n" + ScenarioOut(refused) + "exit 1\n",
+       Line(kRemoveFolder) + Sent("a.obb") + Installing("b.obb") + refused + Sent("c.obb") + Line(notSent + "b.obb")},
+      {"device gone from the second push on", "when~ ^push .*[bc]\\.obb\n" + ScenarioOut(gone) + "exit 1\n",
+       Line(kRemoveFolder) + Sent("a.obb") + Installing("b.obb") + gone + Installing("c.obb") + gone +
+           Line(notSent + "b.obb, c.obb")},
+      {"removal refused", "when shell rm -r /sdcard/Android/obb/com.x\n" + ScenarioOut(rmRefused) + "exit 1\n",
+       Line(kRemoveFolder) + rmRefused + Sent("a.obb") + Sent("b.obb") + Sent("c.obb") + notCleared},
+      {"device gone after the install", "when~ ^install\nout Success\\n\nwhen *\n" + ScenarioOut(gone) + "exit 1\n",
+       Line(kRemoveFolder) + gone + Installing("a.obb") + gone + Installing("b.obb") + gone + Installing("c.obb") +
+           gone + notCleared + Line(notSent + "a.obb, b.obb, c.obb")},
+  };
+  for (const Case& c : cases) {
+    StartOver();
+    for (const char* name : {"a.obb", "b.obb", "c.obb"}) PutBesideApk(name);
+    folder.setScenario("adb", c.rules);
+    dialogs.OnModal([&](QWidget* form) {
+      if (c.goneBeforePush) QFile::remove(apkFolder + c.goneBeforePush);
+      ConfirmPicker(form);
+    });
+    BeepCounter counted;
+
+    window->Command1_Click();
+
+    const QString start = QString(c.what).startsWith("device gone after") ? Line(kTryConnecting) + "Success\n" : kInstalled;
+    EXPECT_EQ(Log(), start + c.log) << c.what;
+    EXPECT_EQ(counted.count(), 0) << c.what;
+    EXPECT_FALSE(State().Busy);
+  }
+}
+
+// A picker kept from an earlier install is filled anew when this install's candidates differ, so
+// each toggle decides the file shown in its own row.
+TEST_F(Install, APickerKeptFromAnEarlierInstallShowsThisInstallsFiles) {
+  PutBesideApk("b.obb");
+  PutBesideApk("c.obb");
+  dialogs.OnModal([](QWidget* form) {
+    Picker(form)->Check1[1]->click();  // skip c.obb
+    ConfirmPicker(form);
+  });
+  window->Command1_Click();
+  ASSERT_FALSE(folder.onDevice("Android/obb/com.x/c.obb"));
+
+  PutBesideApk("a.obb");
+  QStringList rows;
+  QList<bool> skipped;
+  dialogs.OnModal([&](QWidget* form) {
+    for (int r = 0; r < 3; ++r) {
+      rows << Picker(form)->Label1[r]->text();
+      skipped << Picker(form)->Check1[r]->isChecked();
+    }
+    Picker(form)->Check1[0]->click();  // skip a.obb
+    ConfirmPicker(form);
+  });
+  folder.clearCalls();
+  window->Command1_Click();
+
+  EXPECT_EQ(rows, QStringList({"a.obb", "b.obb", "c.obb"}));
+  EXPECT_EQ(skipped, QList<bool>(3, false));
+  EXPECT_EQ(folder.calls().filter(QRegularExpression("^adb push ")), QStringList{Push("c.obb")});
+  EXPECT_FALSE(folder.onDevice("Android/obb/com.x/a.obb"));
 }

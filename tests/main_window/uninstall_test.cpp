@@ -25,7 +25,7 @@ class Uninstall : public DeviceWindowTest {
 };
 
 // The presence test is a case-sensitive substring of the package listing; adb's answer is shown and
-// two texts in it mean the device could not be reached.
+// the texts of old and new adb versions for a device out of reach say so.
 TEST_F(Uninstall, PresenceAndConnectionTextsDecideTheOutcome) {
   struct Case {
     QString package, answer;
@@ -39,6 +39,11 @@ TEST_F(Uninstall, PresenceAndConnectionTextsDecideTheOutcome) {
       {"com.example.app2", "error: connect error for write\r\n", true, true},
       {"com.example.app2", "cannot Connect to daemon\r\n", true, true},
       {"com.example.app2", "cannot connect to daemon\r\n", true, false},
+      {"com.example.app2", "adb: no devices/emulators found\r\n", true, true},
+      {"com.example.app2", "error: device offline\r\n", true, true},
+      {"com.example.app2", "error: device unauthorized.\r\nThis adb server's $ADB_VENDOR_KEYS is not set\r\n", true, true},
+      {"com.example.app2", "error: device 'R3CN' not found\r\n", true, true},
+      {"com.example.app2", "Failure [DELETE_FAILED_INTERNAL_ERROR: device offline]\r\n", true, false},
       {"", "", false, false},  // a failed badging: an empty name occurs in any listing, yet nothing may be removed
       {"com.example.app2\n", "", false, false},
   };
@@ -84,18 +89,28 @@ TEST_F(Uninstall, KeepingDataAsksFirstAndNoLeavesEverythingAlone) {
   EXPECT_FALSE(State().Busy);
 }
 
-// The OBB folder goes whatever adb said about the uninstall; only the storage answer is looked at
-// for the connection texts.
-TEST_F(Uninstall, KeepingDataRemovesTheObbFolderAndSaysDone) {
+// The OBB folder goes only after the device said that the app went; a device out of reach is said
+// so, wherever its answer comes, and nothing further runs.
+TEST_F(Uninstall, KeepingDataRemovesTheObbFolderOnlyAfterTheUninstallSucceeded) {
+  const QString removal = Line("删除设备上存在的文件夹：" + QString(31, ' ') + "/Android/obb/com.x");
+  const QString failed = Line("卸载失败！设备上的obb文件夹保持不变。");
+  const QString gone = Line("Connection Error");
+  const QStringList uninstalled{kListPackages, "adb shell pm uninstall -k com.x"};
+  const QStringList removed = uninstalled + QStringList{"adb shell echo $EXTERNAL_STORAGE", "adb shell rm -r /sdcard/Android/obb/com.x"};
   struct Case {
     QString uninstallAnswer, storageAnswer;  // no storage answer: the device's own
-    bool connectionError;
+    QString logAfterAnswer;
+    bool removes, beeps;
   };
   const Case cases[] = {
-      {"Success\r\n", "", false},
-      {"error: connect error\r\n", "", false},
-      {"Success\r\n", "error: connect error\r\n", true},
-      {"Success\r\n", "adb: cannot Connect\r\n", true},
+      {"Success\r\n", "", removal + kDone, true, false},
+      {"Failure [DELETE_FAILED_DEVICE_POLICY_MANAGER]\r\n", "", failed, false, false},
+      {"", "", failed, false, false},
+      {"error: connect error\r\n", "", gone, false, true},
+      {"adb: no devices/emulators found\r\n", "", gone, false, true},
+      {"Success\r\n", "error: connect error\r\n", removal + "error: connect error\r\n" + gone, false, true},
+      {"Success\r\n", "adb: cannot Connect\r\n", removal + "adb: cannot Connect\r\n" + gone, false, true},
+      {"Success\r\n", "error: device offline\r\n", removal + "error: device offline\r\n" + gone, false, true},
   };
   for (const Case& c : cases) {
     const QString storageRule = "when shell echo $EXTERNAL_STORAGE\n" + ScenarioOut(c.storageAnswer);
@@ -107,26 +122,46 @@ TEST_F(Uninstall, KeepingDataRemovesTheObbFolderAndSaysDone) {
     window->Command5_Click();
 
     const std::string what = (c.uninstallAnswer + c.storageAnswer).toStdString();
-    EXPECT_EQ(Log(), Trying("com.x") + c.uninstallAnswer +
-                         Line("删除设备上存在的文件夹：" + QString(31, ' ') + "/Android/obb/com.x") + kDone +
-                         (c.connectionError ? Line("Connection Error") : ""))
-        << what;
-    EXPECT_EQ(counted.count(), int(c.connectionError)) << what;
+    EXPECT_EQ(Log(), Trying("com.x") + c.uninstallAnswer + c.logAfterAnswer) << what;
+    EXPECT_EQ(counted.count(), int(c.beeps)) << what;
     EXPECT_EQ(window->txtOutputs->SelStart(), Log().size()) << what;
     EXPECT_FALSE(State().Busy);
+    EXPECT_EQ(folder.onDevice("Android/obb/com.x"), !c.removes) << what;
     if (c.storageAnswer.isEmpty()) {
-      EXPECT_EQ(folder.calls(), QStringList({kListPackages, "adb shell pm uninstall -k com.x", "adb shell echo $EXTERNAL_STORAGE",
-                                             "adb shell rm -r /sdcard/Android/obb/com.x"}));
-      EXPECT_FALSE(folder.onDevice("Android/obb/com.x")) << what;
+      EXPECT_EQ(folder.calls(), c.removes ? removed : uninstalled) << what;
     }
   }
 }
 
-TEST_F(Uninstall, NoDeviceAnswerMeansNotInstalled) {
-  folder.setScenario("adb", "when *\nexit 1\n");
-  window->Command5_Click();
-  EXPECT_TRUE(dialogs.Boxes().isEmpty());
-  EXPECT_EQ(Log(), NotInstalled("com.x"));
+// "Not installed" only when the device's list came back without the package; a device out of reach
+// is a connection error, and any other answer is shown as the list that could not be read.
+TEST_F(Uninstall, OnlyAListThatCameBackSaysNotInstalled) {
+  struct Case {
+    QString scenario, log;
+  };
+  const Case cases[] = {
+      {"when *\nexit 1\n", Line("无法读取设备上的应用列表！")},
+      {"when *\nerr adb: no devices/emulators found\\n\nexit 1\n",
+       "adb: no devices/emulators found\n" + Line("Connection Error")},
+      {"when *\nerr error: device unauthorized.\\n\nexit 1\n", "error: device unauthorized.\n" + Line("Connection Error")},
+      {"when *\nerr Error: java.lang.SecurityException\\n\nexit 1\n",
+       "Error: java.lang.SecurityException\n" + Line("无法读取设备上的应用列表！")},
+      {"when *\nout package:com.other\\n\n", NotInstalled("com.x")},
+  };
+  for (const Case& c : cases) {
+    folder.setScenario("adb", c.scenario);
+    folder.clearCalls();
+    window->txtOutputs->SetText("");
+    BeepCounter counted;
+
+    window->Command5_Click();
+
+    EXPECT_TRUE(dialogs.Boxes().isEmpty());
+    EXPECT_EQ(Log(), c.log) << c.scenario.toStdString();
+    EXPECT_EQ(folder.calls(), QStringList{kListPackages});
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_FALSE(State().Busy);
+  }
 }
 
 class ManifestPermissions : public DeviceWindowTest {

@@ -7,6 +7,7 @@
 
 #include "runner/picture_box.h"
 #include "runner/text_paths.h"
+#include "runner/tools.h"
 #include "runner/vb_color.h"
 #include "support/fixtures.h"
 #include "support/gtest_qt.h"
@@ -96,7 +97,9 @@ TEST_F(ApkStartup, BadFilesOrNoAaptEndStartUpWithEmptyLabelsAndTheirNames) {
     EXPECT_TRUE(window->Picture1->Picture().isNull()) << file;
     EXPECT_EQ(FilesIn(apkDir.path()), content ? QStringList{file} : QStringList{}) << file;
     EXPECT_EQ(LeftInProgramFolder(), QStringList{"app_icon.png"}) << file;
-    EXPECT_EQ(window->txtOutputs->Text(), QStringLiteral("\r\n未安装          \r\n")) << file;
+    const QString notStarted = QString(file) == "no aapt.apk" ? "\r\nCommand Error: \r\n" +
+        tools::AaptCommand(" d badging " + QuoteLocalPath(path)) + "\r\n\r\n" : QString();
+    EXPECT_EQ(window->txtOutputs->Text(), QStringLiteral("\r\n未安装          \r\n") + notStarted) << file;
     EXPECT_FALSE(State().Busy) << file;
     EXPECT_EQ(State().BadgingInfo[9], "res\\mipmap-mdpi-v4\\app_icon.png") << "all fallbacks tried: " << file;
     QFile::remove(path);

@@ -317,3 +317,13 @@ TEST_F(StartupTest, RelativeApkPathNamesAFileOfTheWorkingFolderAndFindsTheObbFil
     EXPECT_TRUE(Log().endsWith("\r\nFound OBB Files: \r\nbeside.obb\r\n")) << typed.toStdString() << Log().toStdString();
   }
 }
+
+// A setting that start-up could not save is still reported after the status line.
+TEST_F(StartupTest, WhatStartUpLoggedBeforeTheStatusLineFollowsIt) {
+  const QString file = SettingsStore().fileName();
+  QFile::remove(file);
+  ASSERT_TRUE(QDir().mkpath(file));
+  const auto cleanUp = qScopeGuard([&] { QDir(file).removeRecursively(); });
+  Load(folder.path() + "/game.apk");
+  EXPECT_EQ(Log(), QStringLiteral("\r\n未安装          \r\n\r\nCould not save the setting \"Kill\" to ") + file + "\r\n");
+}

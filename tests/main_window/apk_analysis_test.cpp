@@ -12,6 +12,8 @@
 #include "support/fixtures.h"
 #include "support/gtest_qt.h"
 #include "support/main_window_fixture.h"
+#include "support/read_only_folder.h"
+#include "support/temp_folder.h"
 #include "support/test_files.h"
 #include "test_apk_builder.h"
 
@@ -79,6 +81,20 @@ TEST_F(ApkStartup, RealApkShowsIconLabelsStatusAndStorage) {
   EXPECT_FALSE(State().Busy);
   EXPECT_EQ(folder.calls(), QStringList({"adb shell echo $EXTERNAL_STORAGE", "adb shell df -h /sdcard",
                                           "adb shell dumpsys package com.example.demo"}));
+}
+
+// A program installed for every user lies in a folder that the user cannot write.
+TEST_F(ApkStartup, IconShowsWhenTheProgramFolderCannotBeWrittenAndLeavesNoCopyBehind) {
+  const ScopedTempFolder temp;
+  const QString apk = Build({});
+  {
+    const ScopedReadOnlyFolder readOnly(folder.path());
+    ASSERT_FALSE(WriteTestFile(folder.path() + QStringLiteral("/probe")));
+    Load(apk);
+  }
+  EXPECT_EQ(window->Picture1->Picture().size(), QSize(48, 48));
+  EXPECT_EQ(LeftInProgramFolder(), QStringList{});
+  EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "the copy and its folder are removed";
 }
 
 // An icon of the same name that was already in the program folder is not the program's copy.

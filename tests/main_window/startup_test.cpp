@@ -314,7 +314,7 @@ TEST_F(StartupTest, RelativeApkPathNamesAFileOfTheWorkingFolderAndFindsTheObbFil
     Load(typed);
     EXPECT_EQ(State().ApkPath, path);
     EXPECT_EQ(window->Label5->text(), "game.apk");
-    EXPECT_TRUE(Log().endsWith("\r\nFound OBB Files: \r\nbeside.obb\r\n")) << typed.toStdString() << Log().toStdString();
+    EXPECT_TRUE(Log().endsWith("\r\nFound OBB Files: \r\nbeside.obb\r\n")) << typed.toStdString();
   }
 }
 
@@ -325,5 +325,6 @@ TEST_F(StartupTest, WhatStartUpLoggedBeforeTheStatusLineFollowsIt) {
   ASSERT_TRUE(QDir().mkpath(file));
   const auto cleanUp = qScopeGuard([&] { QDir(file).removeRecursively(); });
   Load(folder.path() + "/game.apk");
-  EXPECT_EQ(Log(), QStringLiteral("\r\n未安装          \r\n\r\nCould not save the setting \"Kill\" to ") + file + "\r\n");
+  EXPECT_EQ(Log(), QStringLiteral("\r\n未安装          \r\n\r\nCould not save the setting \"Kill\" to ") + file +
+                       "\r\n");
 }

@@ -1,8 +1,8 @@
 #include "installed_apps/app_list_script.h"
 
-#include <QDir>
 #include <QFile>
 
+#include "runner/private_temp_folder.h"
 #include "runner/text_paths.h"
 #include "runner/tools.h"
 
@@ -58,8 +58,6 @@ QString AppSizesCommand() {
       R"(pm list package -f -3 -u | awk -F':' '{print $2}' | awk -F'==/base.apk=|null=' '{apksize = ""; cmd = "du " $1 "==/base.apk 2\76/dev/null \174 cut -f 1 \174 bc"; cmd | getline apksize; close(cmd); obbsize = ""; cmd = "du -s /sdcard/Android/obb/" $2 " 2\76/dev/null \174 cut -f 1 \174 bc"; cmd | getline obbsize; close(cmd); datasize = ""; cmd = "du -s /sdcard/Android/data/" $2 " 2\76/dev/null \174 cut -f 1 \174 bc"; cmd | getline datasize; close(cmd); printf($2 " %.1f %.1f %.1f %.1f\n", ((apksize>4?apksize:0)/1024)+((obbsize>4?obbsize:0)/1024)+((datasize>4?datasize:0)/1024), (apksize>4?apksize:0)/1024,(obbsize>4?obbsize:0)/1024,(datasize>4?datasize:0)/1024) }' | sort -nk2)");
 }
 
-QString FolderTemplate() { return QDir(QDir::tempPath()).filePath(QStringLiteral("tarnwick-XXXXXX")); }
-
 }  // namespace
 
 QString AppListScript() {
@@ -85,16 +83,13 @@ bool WriteAppListScript(const QString& path, const QString& text) {
   return written;
 }
 
-AppListScriptFile::AppListScriptFile(const QString& text) {
-  // An empty temporary path (TMPDIR names no folder) would put the folder in the working folder.
-  if (QDir::tempPath().isEmpty()) return;
-  folder_.emplace(FolderTemplate());
-  written_ = folder_->isValid() && WriteAppListScript(Path(), text);
+AppListScriptFile::AppListScriptFile(const QString& text) : folder_(MakePrivateTempFolder()) {
+  written_ = folder_ && WriteAppListScript(Path(), text);
 }
 
 QString AppListScriptFile::Path() const {
   // The template stands in for a folder that could not be made, so a report still names where.
-  return JoinPath(folder_ && folder_->isValid() ? folder_->path() : FolderTemplate(), QStringLiteral("morvell.sh"));
+  return JoinPath(folder_ ? folder_->path() : PrivateTempFolderTemplate(), QStringLiteral("morvell.sh"));
 }
 
 QString AppListScriptFile::CommandLine() const { return QStringLiteral("sh ") + QuoteLocalPath(Path()); }

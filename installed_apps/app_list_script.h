@@ -14,9 +14,8 @@ QString AppListScript();
 // a file that was created is then removed again.
 bool WriteAppListScript(const QString& path, const QString& text);
 
-// morvell.sh in a folder of its own under the temporary folder, made for one run (mode 0700, so
-// nothing another user leaves in a shared temporary folder can block or replace it). The folder
-// and the script go with the object.
+// morvell.sh in a private temporary folder made for one run. The folder and the script go with
+// the object.
 class AppListScriptFile {
  public:
   explicit AppListScriptFile(const QString& text);

@@ -13,6 +13,7 @@
 #include "main_window/morvell.h"
 #include "main_window/obb_candidates.h"
 #include "platform/beep.h"
+#include "runner/private_temp_folder.h"
 #include "runner/tools.h"
 
 namespace {
@@ -52,26 +53,25 @@ void morvell::RunBadging() {
 }
 
 void morvell::ShowApkIcon() {
-  // The entry is read from the APK under its own name: the user's file is never renamed, so
-  // nothing is left to repair when the program dies here.
+  // The entry is read from the APK under its own name (the user's file is never renamed, so
+  // nothing is left to repair when the program dies here) into a private temporary folder, as the
+  // program's own folder may be one the user cannot write.
+  const std::optional<QTemporaryDir> folder = MakePrivateTempFolder();
   if (!BadgingInfo[kIconSlot].endsWith(QLatin1String("png"))) BadgingInfo.Set(kIconSlot, kFallbackIcons[0]);
-  const QString folder = tools::ProgramFolder();
   QStringList tried;
   bool copied = false;
   for (;;) {
     BadgingInfo.Set(kIconSlot, TrimBlanks(QString(BadgingInfo[kIconSlot]).replace(QLatin1Char('/'), QLatin1Char('\\'))));
     tried << BadgingInfo[kIconSlot];
-    copied = CopyZipEntry(ApkPath, BadgingInfo[kIconSlot], folder);
-    IconPath = folder + QLatin1Char('/') + GetFileName(BadgingInfo[kIconSlot]);
+    copied = folder && CopyZipEntry(ApkPath, BadgingInfo[kIconSlot], folder->path());
     if (copied) break;
     const auto next = std::find_if(kFallbackIcons.begin(), kFallbackIcons.end(),
                                    [&](const QString& entry) { return !tried.contains(entry); });
     if (next == kFallbackIcons.end()) break;
     BadgingInfo.Set(kIconSlot, *next);
   }
-  // Only a copy made here is drawn and deleted; a file of that name that was already in the
-  // program's folder is not ours.
   if (!copied) return;
+  IconPath = JoinPath(folder->path(), GetFileName(BadgingInfo[kIconSlot]));
   DrawPictureFile(IconPath, Picture1);
   QFile::remove(IconPath);
 }

@@ -2,7 +2,7 @@
 #include <QString>
 
 // Entries larger than this (uncompressed) are refused: an icon is a few kilobytes, and a crafted
-// APK could otherwise fill the program's folder while the window hangs.
+// APK could otherwise fill the disk while the window hangs.
 inline constexpr qint64 kMaxIconEntryBytes = 16 * 1024 * 1024;
 
 // Copies one entry of a zip file (an APK, read under its own name) into a folder under the

@@ -85,7 +85,6 @@ bool morvell::CheckInstalledVersion() {
 }
 
 void morvell::StartupVersionCheck() {
-  txtOutputs->SetText(QString());
   QString installed;
   if (IsPackageName(BadgingInfo[kPackageSlot])) {
     {
@@ -102,8 +101,11 @@ void morvell::StartupVersionCheck() {
   if (outcome == VersionOutcome::Unknown) {
     RestoreColours(Label6, SavedLabel6BackColor, SavedLabel6ForeColor);
   }
+  // The status line starts the log; what start-up reported before it (a setting it could not
+  // save, a tool it could not start) follows it rather than being lost.
   const QString logText = StartupLogText(outcome);
-  if (!logText.isEmpty()) txtOutputs->SetText(QStringLiteral("\r\n") + logText + QStringLiteral("\r\n"));
+  if (!logText.isEmpty())
+    txtOutputs->SetText(QStringLiteral("\r\n") + logText + QStringLiteral("\r\n") + txtOutputs->Text());
   if (outcome == VersionOutcome::NotInstalled) {
     Command4->setEnabled(false);
     Command5->setEnabled(false);

@@ -76,7 +76,8 @@ class morvell : public QWidget {
   void ShowDiskSpace();
   bool IsDeviceConnected();
   bool CheckInstalledVersion();
-  // The comparison as start-up makes it: the log starts afresh with the outcome's status line.
+  // The comparison as start-up makes it: the outcome's status line goes first in the log, before
+  // what start-up logged until then.
   void StartupVersionCheck();
   void Timer3_Timer();
 

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <filesystem>
 
 #include "runner/text_paths.h"
 #include "main_window/file_manager_integration.h"
@@ -26,6 +28,17 @@ const QString kOn = QStringLiteral("on");
 const QString kOff = QStringLiteral("off");
 
 QString ExecutableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+// A file manager passes a full path, a shell the path as typed: a relative one names a file of the
+// working folder, and the folder beside the APK is read from the path. An absolute path is kept
+// as it came.
+QString AbsoluteLocalPath(const QString& path) {
+  const std::filesystem::path local(QFile::encodeName(path).toStdString());
+  if (local.is_absolute()) return path;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(local, error);
+  return error ? path : QFile::decodeName(QByteArray::fromStdString(absolute.native()));
+}
 
 }  // namespace
 
@@ -79,7 +92,7 @@ void morvell::Form_Load() {
     return;
   }
 
-  ApkPath = commandLine_;
+  ApkPath = AbsoluteLocalPath(commandLine_);
   ApkFileName = GetFileName(ApkPath);
   Label5->setText(ApkFileName);
   Label5->setToolTip(ApkFileName);

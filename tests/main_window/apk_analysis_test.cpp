@@ -2,21 +2,37 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <linux/capability.h>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "runner/picture_box.h"
 #include "runner/text_paths.h"
+#include "runner/tools.h"
 #include "runner/vb_color.h"
 #include "support/fixtures.h"
 #include "support/gtest_qt.h"
 #include "support/main_window_fixture.h"
+#include "support/temp_folder.h"
 #include "support/test_files.h"
 #include "test_apk_builder.h"
 
 namespace {
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+
+// Root writes into any folder: this thread gives that up meanwhile (a tool that it starts has it again).
+void OverrideFilePermissions(bool on) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, caps) != 0) return;
+  const __u32 bit = 1u << CAP_DAC_OVERRIDE;
+  caps[0].effective = on ? caps[0].effective | (caps[0].permitted & bit) : caps[0].effective & ~bit;
+  syscall(SYS_capset, &header, caps);
+}
 
 }  // namespace
 
@@ -80,6 +96,22 @@ TEST_F(ApkStartup, RealApkShowsIconLabelsStatusAndStorage) {
                                           "adb shell dumpsys package com.example.demo"}));
 }
 
+// A program installed for every user lies in a folder that the user cannot write.
+TEST_F(ApkStartup, IconShowsWhenTheProgramFolderCannotBeWrittenAndLeavesNoCopyBehind) {
+  const ScopedTempFolder temp;
+  const QString apk = Build({});
+  QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+  OverrideFilePermissions(false);
+  const auto writable = qScopeGuard([&] {
+    OverrideFilePermissions(true);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  });
+  ASSERT_FALSE(WriteTestFile(folder.path() + QStringLiteral("/probe")));
+  Load(apk);
+  EXPECT_EQ(window->Picture1->Picture().size(), QSize(48, 48));
+  EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "the copy and its folder are removed";
+}
+
 // An icon of the same name that was already in the program folder is not the program's copy.
 TEST_F(ApkStartup, BadFilesOrNoAaptEndStartUpWithEmptyLabelsAndTheirNames) {
   ASSERT_TRUE(WriteTestFile(folder.path() + QStringLiteral("/app_icon.png"), "own"));
@@ -96,7 +128,9 @@ TEST_F(ApkStartup, BadFilesOrNoAaptEndStartUpWithEmptyLabelsAndTheirNames) {
     EXPECT_TRUE(window->Picture1->Picture().isNull()) << file;
     EXPECT_EQ(FilesIn(apkDir.path()), content ? QStringList{file} : QStringList{}) << file;
     EXPECT_EQ(LeftInProgramFolder(), QStringList{"app_icon.png"}) << file;
-    EXPECT_EQ(window->txtOutputs->Text(), QStringLiteral("\r\n未安装          \r\n")) << file;
+    const QString notStarted = QString(file) == "no aapt.apk" ? "\r\nCommand Error: \r\n" +
+        tools::AaptCommand(" d badging " + QuoteLocalPath(path)) + "\r\n\r\n" : QString();
+    EXPECT_EQ(window->txtOutputs->Text(), QStringLiteral("\r\n未安装          \r\n") + notStarted) << file;
     EXPECT_FALSE(State().Busy) << file;
     EXPECT_EQ(State().BadgingInfo[9], "res\\mipmap-mdpi-v4\\app_icon.png") << "all fallbacks tried: " << file;
     QFile::remove(path);

@@ -174,7 +174,7 @@ TEST_F(DiskSpacePanel, EmptyStorageAnswerRunsTheEchoTwiceAndKeepsFree) {
 
 using StartupComparison = PollWindowTest;
 
-TEST_F(StartupComparison, ReplacesTheLogStoresTheInstalledBuildAndShowsTheOutcome) {
+TEST_F(StartupComparison, PutsItsLineBeforeTheEarlierLogStoresTheInstalledBuildAndShowsTheOutcome) {
   struct Case {
     const char* name;
     QString package, apkBuild, adb, installed, log, caption;
@@ -202,7 +202,7 @@ TEST_F(StartupComparison, ReplacesTheLogStoresTheInstalledBuildAndShowsTheOutcom
     const qint32 designedBack = vbcolor::BackColor(window->Label6);
 
     window->StartupVersionCheck();
-    EXPECT_EQ(window->txtOutputs->Text(), c.log) << c.name;
+    EXPECT_EQ(window->txtOutputs->Text(), c.log + "earlier text") << c.name;
     EXPECT_EQ(State().BadgingInfo[6], c.installed) << c.name;
     EXPECT_EQ(window->Label6->text(), c.caption) << c.name;
     if (c.installed.isEmpty()) {

@@ -299,3 +299,14 @@ TEST_F(StartupTest, ApkThatDoesNotExistStillReachesTheEndOfStartUp) {
   EXPECT_EQ(quits, 0);
   EXPECT_EQ(window->Label5->text(), QStringLiteral("缺失 file.apk"));
 }
+
+// Started from a shell in the APK's folder with the path as typed.
+TEST_F(StartupTest, RelativeApkPathNamesAFileOfTheWorkingFolderAndFindsTheObbFilesBesideIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(WriteTestFile(dir.path() + "/game.apk") && WriteTestFile(dir.path() + "/beside.obb"));
+  const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  Load("game.apk");
+  EXPECT_EQ(State().ApkPath, QDir::currentPath() + "/game.apk");
+  EXPECT_TRUE(Log().endsWith("\r\nFound OBB Files: \r\nbeside.obb\r\n")) << Log().toStdString();
+}

@@ -5,20 +5,31 @@
 
 file(REAL_PATH "${TOOL_DIR}" program_folder)
 
-# A candidate that stands in the program folder or resolves into it is no tool: it is the folder's
-# own link (PATH holding the folder, or "." as the build runs there), a link elsewhere that points
-# back, or a file beneath the folder. Linking to it would make a link to itself or a loop.
+# A candidate that stands in the program folder, or whose links lead through it, is no tool: it is
+# the folder's own link (PATH holding the folder, or "." as the build runs there), a link elsewhere
+# that points back, or a file beneath the folder. Linking to it would make a link to itself or a loop.
 function(outside_program_folder result candidate)
-  get_filename_component(folder "${candidate}" DIRECTORY)
-  get_filename_component(name "${candidate}" NAME)
-  file(REAL_PATH "${folder}" folder)
-  file(REAL_PATH "${candidate}" real)
-  foreach(path IN ITEMS "${folder}/${name}" "${real}")
+  set(path "${candidate}")
+  foreach(step RANGE 40)
+    get_filename_component(folder "${path}" DIRECTORY)
+    get_filename_component(name "${path}" NAME)
+    file(REAL_PATH "${folder}" folder)
+    set(path "${folder}/${name}")
     cmake_path(IS_PREFIX program_folder "${path}" NORMALIZE inside)
     if(inside)
       set(${result} FALSE PARENT_SCOPE)
+      return()
     endif()
+    if(NOT IS_SYMLINK "${path}")
+      return()
+    endif()
+    file(READ_SYMLINK "${path}" next)
+    if(NOT IS_ABSOLUTE "${next}")
+      set(next "${folder}/${next}")
+    endif()
+    set(path "${next}")
   endforeach()
+  set(${result} FALSE PARENT_SCOPE)  # a chain this long loops
 endfunction()
 
 function(link_tool tool candidate)
@@ -36,8 +47,9 @@ function(link_tool tool candidate)
     endif()
     return()
   endif()
-  # The tool itself, not the link that found it, which may move or point back here later.
-  file(REAL_PATH "${candidate}" target)
+  # Where PATH found the tool, not where that resolves to: a package manager that keeps each
+  # version in its own folder repoints its stable link on an upgrade and removes the old folder.
+  cmake_path(ABSOLUTE_PATH candidate OUTPUT_VARIABLE target)
   if(IS_SYMLINK "${link}")
     file(READ_SYMLINK "${link}" current)
   endif()

@@ -11,10 +11,11 @@ struct RuntimePermission {
   bool granted = false;
 };
 
-// The lines holding "android.permission" in the first list after a line holding "runtime
-// permissions": the first user's. Each line of that list has a state ("<name>: granted=<value>");
-// the first line without one, such as the next user's "User 10: ..." or "requested permissions:",
-// ends it.
+// The entries holding "android.permission" in the first list after a line holding "runtime
+// permissions", looked for only inside the "User 0:" block when the output has blocks per user.
+// An entry has a state ("<name>: granted=<value>"); blank lines and other lines without one are
+// passed over. The next user's block, a heading ("requested permissions:") or a line indented less
+// than the entries ends the list.
 std::vector<RuntimePermission> ParseRuntimePermissions(const QString& dumpsysOutput);
 
 // Writes the list into the shared hand-over for the permissions dialog: the count always, names

@@ -28,3 +28,20 @@ TEST(FilterRows, KeepsRowsWithTheTextInAnyCellCaseIgnored) {
     EXPECT_TRUE(grid.Redraw());
   }
 }
+
+// The view paints from TopRow: a search made while scrolled down shows its first match at the top,
+// not an empty grid.
+TEST(FilterRows, ShowsTheFirstShownRowAtTheTop) {
+  const std::tuple<int, QString, int> cases[] = {  // top row before, text, top row after
+      {60, "app03", 3}, {60, "app4", 40}, {1, "app57", 57}, {60, "", 1}, {30, "none", 1}};
+  for (const auto& [before, text, after] : cases) {
+    FlexGridModel grid;
+    grid.Rows(61);
+    grid.SetViewHeights(3000, 3000);
+    for (int r = 1; r < 61; ++r) grid.TextMatrix(r, 1, QString("app%1").arg(r, 2, 10, QChar('0')));
+    grid.TopRow(before);
+    FilterRows(&grid, text, 300);
+    EXPECT_EQ(grid.TopRow(), after) << text.toStdString();
+    EXPECT_EQ(grid.RowIsVisible(after), grid.RowHeight(after) > 0);
+  }
+}

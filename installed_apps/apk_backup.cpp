@@ -50,14 +50,24 @@ bool PullApk(const SelectedApp& app, const ApkCopy& copy) {
   return false;
 }
 
-// The OBB folder is <folder>/<package>: an APK saved at that path would be taken for an earlier
-// OBB backup and go to the trash. False after the box.
-bool ApkPathIsFree(const ApkCopy& copy, const QString& package) {
-  if (!IsObbFolderPath(copy.savePath, package)) return true;
-  platform::MsgBox(QStringLiteral("The APK cannot be saved as\n") + copy.savePath +
-                       QStringLiteral("\nThe OBB files go into a folder of that name. Choose another name."),
-                   platform::vbCritical, kErrorTitle);
+// The refusal of a save path; always false.
+bool RefuseSavePath(const QString& where, const QString& path, const QString& why) {
+  platform::MsgBox(where + path + u'\n' + why, platform::vbCritical, kErrorTitle);
   return false;
+}
+
+// The OBB folder is <folder>/<package>: an APK saved at that path would be taken for an earlier
+// OBB backup and go to the trash, and one saved inside it would mix into that backup (and nest
+// this backup's OBB folder in it). False after the box.
+bool ApkPathIsFree(const ApkCopy& copy, const QString& package, bool withObb) {
+  if (IsInsideObbFolder(copy.savePath, package))
+    return RefuseSavePath(QStringLiteral("The APK cannot be saved in\n"), QFileInfo(copy.savePath).path(),
+                          QStringLiteral("A folder named as the app holds the OBB files of a backup. "
+                                         "Choose another folder."));
+  if (withObb && IsObbFolderPath(copy.savePath, package))
+    return RefuseSavePath(QStringLiteral("The APK cannot be saved as\n"), copy.savePath,
+                          QStringLiteral("The OBB files go into a folder of that name. Choose another name."));
+  return true;
 }
 
 void BeepAndOpenFolderOf(const QString& savePath) {
@@ -85,7 +95,7 @@ void BackupApk(const SelectedApp& app) {
   const QString package = CTrim(app.cell);
   if (!IsPackageName(package)) return;
   const std::optional<ApkCopy> copy = ChooseApkCopy(app, package, kErrorTitle);
-  if (copy && PullApk(app, *copy)) BeepAndOpenFolderOf(copy->savePath);
+  if (copy && ApkPathIsFree(*copy, package, false) && PullApk(app, *copy)) BeepAndOpenFolderOf(copy->savePath);
 }
 
 void BackupApkObb(const SelectedApp& app) {
@@ -94,7 +104,7 @@ void BackupApkObb(const SelectedApp& app) {
   platform::MsgBox(kChill, platform::vbInformation, QStringLiteral("Chill"));
   // This query's failure box carries the application's title.
   const std::optional<ApkCopy> copy = ChooseApkCopy(app, package, QString());
-  if (!copy || !ApkPathIsFree(*copy, package)) return;
+  if (!copy || !ApkPathIsFree(*copy, package, true)) return;
   BackupTarget obb(GetFolderPath(copy->savePath), package);
   if (!obb.Prepare() || !PullApk(app, *copy)) return;
   const QString remote = ObbFolderOnDevice(package);

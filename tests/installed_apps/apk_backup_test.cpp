@@ -24,7 +24,7 @@ TEST_F(ApkBackup, SavesTheBaseApkUnderTheProposedNameAndTheObbFolderBesideIt) {
   dialogs.QueueSaveName(pc + "/com.x");
   app_actions::BackupApk(App());
   ASSERT_EQ(dialogs.SaveDialogs().size(), 1);
-  EXPECT_EQ(dialogs.SaveDialogs()[0].defaultName, "com.x");
+  EXPECT_EQ(dialogs.SaveDialogs()[0].defaultName, "com.x.apk");
   EXPECT_EQ(folder.calls(),
             QStringList({kPmPath, "adb pull /sdcard/app/com.x-1/base.apk " + LoggedArgument(pc + "/com.x.apk")}));
   EXPECT_EQ(ReadTestFile(pc + "/com.x.apk"), "base");
@@ -183,4 +183,21 @@ TEST_F(ApkBackup, APackageNamedLikeAnApkFileNeverSharesAPathWithItsObbFolder) {
   EXPECT_EQ(ReadTestFile(apk) + ReadTestFile(obb + "/main.2.obb") + ReadTestFile(Trashed("org.foo.apk/main.1.obb")),
             "basenewold");
   EXPECT_EQ(Entries(pc), QStringList({"org.foo.apk", "org.foo.apk.apk"}));
+}
+
+// Confirming the proposal never enters an earlier backup's OBB folder, and a name typed inside a
+// folder named as the app is refused by both backups before anything is pulled.
+TEST_F(ApkBackup, AnApkIsNeverSavedInsideAFolderNamedAsTheApp) {
+  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
+  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
+  for (const QString& typed : {pc + "/com.x/com.x.apk", pc + "/COM.X/y"})
+    for (const bool withObb : {false, true}) {
+      dialogs.QueueSaveName(typed);
+      withObb ? app_actions::BackupApkObb(App()) : app_actions::BackupApk(App());
+      EXPECT_EQ(Outcome().constLast(), "Error|The APK cannot be saved in\n" + QFileInfo(typed).path() +
+                                           "\nA folder named as the app holds the OBB files of a backup. Choose "
+                                           "another folder.");
+    }
+  EXPECT_EQ(folder.calls(), QStringList(4, kPmPath));
+  EXPECT_EQ(Entries(pc + "/com.x"), QStringList{"main.1.com.x.obb"});
 }

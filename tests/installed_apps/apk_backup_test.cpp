@@ -141,12 +141,12 @@ TEST_F(ApkBackup, ASecondObbBackupReplacesTheEarlierObbFolderAfterAYes) {
   EXPECT_EQ(Outcome(), QStringList({kChill, question, "beep", pc + "/"}));
   EXPECT_EQ(Entries(pc + "/com.x"), QStringList{"main.2.com.x.obb"});
   EXPECT_EQ(ReadTestFile(pc + "/y.apk"), "base2");
-  EXPECT_EQ(ReadTestFile(Trashed("com.x/main.1.com.x.obb")), "old");
+  EXPECT_EQ(ReadTestFile(Trashed("y.apk")) + ReadTestFile(Trashed("com.x/main.1.com.x.obb")), "baseold");
   EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
 }
 
 // A refused read of the OBB folder is adb's error, not an app without OBB files: after a Yes the
-// earlier OBB backup stays whole and nothing of the new one is left beside it.
+// earlier OBB backup stays whole and nothing of the new one, its APK included, is left beside it.
 TEST_F(ApkBackup, ARefusedReadOfTheObbFolderIsShownAndTheEarlierObbBackupStays) {
   ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
   const QString denied = "adb: error: failed to stat remote object '/sdcard/Android/obb/com.x': Permission denied";
@@ -156,7 +156,7 @@ TEST_F(ApkBackup, ARefusedReadOfTheObbFolderIsShownAndTheEarlierObbBackupStays) 
   EXPECT_EQ(Outcome(), QStringList({kChill, ReplaceQuestion(pc + "/com.x"), "Error|" + denied + "\n"}));
   EXPECT_EQ(dialogs.Boxes().constLast().style, platform::vbCritical);
   EXPECT_EQ(ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old");
-  EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
+  EXPECT_EQ(Entries(pc), QStringList{"com.x"});
 }
 
 // org.foo.apk passes the name check. A typed name on the OBB folder's path is refused before any
@@ -172,8 +172,10 @@ TEST_F(ApkBackup, APackageNamedLikeAnApkFileNeverSharesAPathWithItsObbFolder) {
     folder.clearCalls();
     dialogs.QueueSaveName(typed);
     app_actions::BackupApkObb(App());
-    EXPECT_EQ(Outcome(), QStringList({kChill, "Error|The APK cannot be saved as\n" + typed +
-                                                  "\nThe OBB files go into a folder of that name. Choose another name."}));
+    EXPECT_EQ(Outcome(), QStringList({kChill, "Error|The APK cannot be saved as\n" + typed + "\n" +
+                                                  (typed == obb ? "A folder of that name is there. Choose another name."
+                                                                : "The OBB files go into a folder of that name. Choose "
+                                                                  "another name.")}));
     EXPECT_EQ(folder.calls(), QStringList{"adb shell pm path org.foo.apk"});
   }
   dialogs.QueueSaveName(apk);
@@ -200,4 +202,66 @@ TEST_F(ApkBackup, AnApkIsNeverSavedInsideAFolderNamedAsTheApp) {
     }
   EXPECT_EQ(folder.calls(), QStringList(4, kPmPath));
   EXPECT_EQ(Entries(pc + "/com.x"), QStringList{"main.1.com.x.obb"});
+}
+
+// Replacing a backup pulls all of the new one beside it first: whichever pull fails, the earlier
+// APK and OBB folder stay byte for byte and nothing of the new one is left.
+TEST_F(ApkBackup, AFailedPullLeavesTheEarlierBackupAsItWas) {
+  ASSERT_TRUE(WriteTestFile(pc + "/y.apk", "old apk") && WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
+  folder.putOnDevice("Android/obb/com.x/main.1.com.x.obb", "new");
+  const QString full = "adb: error: cannot write 'x': No space left on device";
+  for (const auto& [withObb, failing] : {std::pair{false, "app"}, {true, "app"}, {true, "Android/obb"}}) {
+    PmPath("package:/sdcard/app/com.x-1/base.apk\\n",
+           QString("when~ ^pull /sdcard/") + failing + "\nerr " + full + "\\n\nexit 1\n");
+    dialogs.QueueSaveName(pc + "/y.apk");
+    withObb ? app_actions::BackupApkObb(App()) : app_actions::BackupApk(App());
+    EXPECT_EQ(Outcome().constLast(), "Error|" + full + "\n");
+    EXPECT_EQ(ReadTestFile(pc + "/y.apk") + ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old apkold") << failing;
+    EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
+  }
+}
+
+// Without a trash the earlier pair stays whole, and the new pair is kept beside it under "(new)"
+// names, as the box says. First the trash takes the OBB folder but refuses the link to nothing at
+// the APK's path: the folder comes back. Then there is no trash at all.
+TEST_F(ApkBackup, WithoutATrashTheEarlierPairStaysAndTheNewOneIsKeptBesideIt) {
+  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old") && QFile::link(pc + "/nowhere", pc + "/y.apk"));
+  folder.putOnDevice("Android/obb/com.x/main.1.com.x.obb", "new");
+  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
+  for (const QString mark : {" (new)", " (new 2)"}) {
+    if (mark != " (new)") {
+      ASSERT_TRUE(QFile::remove(pc + "/y.apk") && WriteTestFile(pc + "/y.apk", "old apk"));
+      WithoutTrash();
+    }
+    dialogs.QueueSaveName(pc + "/y.apk");
+    app_actions::BackupApkObb(App());
+    const QString obb = pc + "/com.x" + mark;
+    EXPECT_EQ(Outcome().constLast(),
+              "Error|The earlier backup could not be moved to the trash and stays as it was:\n" + pc + "/com.x\n" + pc +
+                  "/y.apk\nThe new backup is kept as:\n" + obb + "\n" + pc + "/y" + mark +
+                  ".apk\nAn install takes OBB files only from the folder named com.x. To use the new backup, move the "
+                  "earlier one away and rename\n" + obb + "\nto com.x");
+    EXPECT_EQ(ReadTestFile(pc + "/com.x/main.1.com.x.obb") + ReadTestFile(pc + "/y" + mark + ".apk") +
+                  ReadTestFile(obb + "/main.1.com.x.obb"),
+              "oldbasenew");
+  }
+  EXPECT_EQ(ReadTestFile(pc + "/y.apk"), "old apk");
+  EXPECT_EQ(Entries(pc),
+            QStringList({"com.x", "com.x (new 2)", "com.x (new)", "y (new 2).apk", "y (new).apk", "y.apk"}));
+  EXPECT_EQ(Entries(dataHome.filePath("Trash/files")) + Entries(dataHome.filePath("Trash/info")), QStringList());
+}
+
+// A folder where the APK would go is refused, whether the name was typed with ".apk" or got it
+// added: no question, no pull.
+TEST_F(ApkBackup, AFolderAtTheApksPathIsRefused) {
+  ASSERT_TRUE(QDir().mkpath(pc + "/com.x.apk/keep"));
+  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
+  for (const QString& typed : {pc + "/com.x", pc + "/com.x.apk"}) {
+    dialogs.QueueSaveName(typed);
+    app_actions::BackupApk(App());
+    EXPECT_EQ(Outcome(), QStringList{"Error|The APK cannot be saved as\n" + pc +
+                                     "/com.x.apk\nA folder of that name is there. Choose another name."});
+  }
+  EXPECT_EQ(folder.calls(), QStringList(2, kPmPath));
+  EXPECT_EQ(Entries(pc + "/com.x.apk"), QStringList{"keep"});
 }

@@ -158,8 +158,8 @@ TEST_F(DataBackup, ARefusedReadOfTheDataFolderIsAnErrorAndTheEarlierBackupStays)
 
 // Where no trash can be made (no folder under a regular file, even for root), Qt 6.4 still
 // reports success after moving the folder into files/ under the working folder. The earlier
-// backup stays, the new one is kept under a free name, and what Qt wrote there is taken back: the
-// folders it made too, not one that was there before.
+// backup stays, the new one is kept under a free name that the box tells to rename for a restore,
+// and what Qt wrote there is taken back: the folders it made too, not one that was there before.
 TEST_F(DataBackup, WithoutAReachableTrashBothBackupsStayAndTheBoxNamesThem) {
   ASSERT_TRUE(WriteTestFile(pc + "/com.x/files/a", "old"));
   ASSERT_TRUE(QDir().mkpath(pc + "/com.x (new)"));
@@ -171,7 +171,9 @@ TEST_F(DataBackup, WithoutAReachableTrashBothBackupsStayAndTheBoxNamesThem) {
     app_actions::NonRootBackup(App());
     EXPECT_EQ(Outcome(), QStringList({ReplaceQuestion(pc + "/com.x"),
                                       "Error|The earlier backup could not be moved to the trash and stays as it was:\n" +
-                                          pc + "/com.x\nThe new backup is kept as:\n" + pc + kept}));
+                                          pc + "/com.x\nThe new backup is kept as:\n" + pc + kept +
+                                          "\nRestore takes only the folder named com.x. To use the new backup, move "
+                                          "the earlier one away and rename\n" + pc + kept + "\nto com.x"}));
     EXPECT_EQ(ReadTestFile(pc + kept + "/files/a"), "new");
   }
   EXPECT_EQ(ReadTestFile(pc + "/com.x/files/a"), "old");

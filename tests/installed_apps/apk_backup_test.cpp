@@ -188,20 +188,22 @@ TEST_F(ApkBackup, APackageNamedLikeAnApkFileNeverSharesAPathWithItsObbFolder) {
 }
 
 // Confirming the proposal never enters an earlier backup's OBB folder, and a name typed inside a
-// folder named as the app is refused by both backups before anything is pulled.
-TEST_F(ApkBackup, AnApkIsNeverSavedInsideAFolderNamedAsTheApp) {
-  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
-  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
-  for (const QString& typed : {pc + "/com.x/com.x.apk", pc + "/COM.X/y"})
+// folder named as the app, or onto a folder, is refused by both backups before anything is pulled.
+TEST_F(ApkBackup, ASavePathInsideAFolderNamedAsTheAppOrOnAFolderIsRefused) {
+  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old") && QDir().mkpath(pc + "/z.apk"));
+  const QString inside = "\nA folder named as the app holds the OBB files of a backup. Choose another folder.";
+  const std::pair<QString, QString> cases[] = {  // typed, box
+      {pc + "/com.x/com.x.apk", "in\n" + pc + "/com.x" + inside},
+      {pc + "/COM.X/y", "in\n" + pc + "/COM.X" + inside},
+      {pc + "/z", "as\n" + pc + "/z.apk\nA folder of that name is there. Choose another name."}};
+  for (const auto& [typed, box] : cases)
     for (const bool withObb : {false, true}) {
       dialogs.QueueSaveName(typed);
       withObb ? app_actions::BackupApkObb(App()) : app_actions::BackupApk(App());
-      EXPECT_EQ(Outcome().constLast(), "Error|The APK cannot be saved in\n" + QFileInfo(typed).path() +
-                                           "\nA folder named as the app holds the OBB files of a backup. Choose "
-                                           "another folder.");
+      EXPECT_EQ(Outcome().constLast(), "Error|The APK cannot be saved " + box);
     }
-  EXPECT_EQ(folder.calls(), QStringList(4, kPmPath));
-  EXPECT_EQ(Entries(pc + "/com.x"), QStringList{"main.1.com.x.obb"});
+  EXPECT_EQ(folder.calls(), QStringList(6, kPmPath));
+  EXPECT_EQ(Entries(pc + "/com.x") + Entries(pc + "/z.apk"), QStringList{"main.1.com.x.obb"});
 }
 
 // Replacing a backup pulls all of the new one beside it first: whichever pull fails, the earlier
@@ -227,7 +229,6 @@ TEST_F(ApkBackup, AFailedPullLeavesTheEarlierBackupAsItWas) {
 TEST_F(ApkBackup, WithoutATrashTheEarlierPairStaysAndTheNewOneIsKeptBesideIt) {
   ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old") && QFile::link(pc + "/nowhere", pc + "/y.apk"));
   folder.putOnDevice("Android/obb/com.x/main.1.com.x.obb", "new");
-  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
   for (const QString mark : {" (new)", " (new 2)"}) {
     if (mark != " (new)") {
       ASSERT_TRUE(QFile::remove(pc + "/y.apk") && WriteTestFile(pc + "/y.apk", "old apk"));
@@ -241,27 +242,10 @@ TEST_F(ApkBackup, WithoutATrashTheEarlierPairStaysAndTheNewOneIsKeptBesideIt) {
                   "/y.apk\nThe new backup is kept as:\n" + obb + "\n" + pc + "/y" + mark +
                   ".apk\nAn install takes OBB files only from the folder named com.x. To use the new backup, move the "
                   "earlier one away and rename\n" + obb + "\nto com.x");
-    EXPECT_EQ(ReadTestFile(pc + "/com.x/main.1.com.x.obb") + ReadTestFile(pc + "/y" + mark + ".apk") +
-                  ReadTestFile(obb + "/main.1.com.x.obb"),
-              "oldbasenew");
+    EXPECT_EQ(ReadTestFile(pc + "/y" + mark + ".apk") + ReadTestFile(obb + "/main.1.com.x.obb"), "basenew");
   }
-  EXPECT_EQ(ReadTestFile(pc + "/y.apk"), "old apk");
+  EXPECT_EQ(ReadTestFile(pc + "/y.apk") + ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old apkold");
   EXPECT_EQ(Entries(pc),
             QStringList({"com.x", "com.x (new 2)", "com.x (new)", "y (new 2).apk", "y (new).apk", "y.apk"}));
   EXPECT_EQ(Entries(dataHome.filePath("Trash/files")) + Entries(dataHome.filePath("Trash/info")), QStringList());
-}
-
-// A folder where the APK would go is refused, whether the name was typed with ".apk" or got it
-// added: no question, no pull.
-TEST_F(ApkBackup, AFolderAtTheApksPathIsRefused) {
-  ASSERT_TRUE(QDir().mkpath(pc + "/com.x.apk/keep"));
-  PmPath("package:/sdcard/app/com.x-1/base.apk\\n");
-  for (const QString& typed : {pc + "/com.x", pc + "/com.x.apk"}) {
-    dialogs.QueueSaveName(typed);
-    app_actions::BackupApk(App());
-    EXPECT_EQ(Outcome(), QStringList{"Error|The APK cannot be saved as\n" + pc +
-                                     "/com.x.apk\nA folder of that name is there. Choose another name."});
-  }
-  EXPECT_EQ(folder.calls(), QStringList(2, kPmPath));
-  EXPECT_EQ(Entries(pc + "/com.x.apk"), QStringList{"keep"});
 }

@@ -1,5 +1,4 @@
 #include <QFileInfo>
-#include <optional>
 
 #include "installed_apps/app_actions.h"
 #include "installed_apps/backup_paths.h"
@@ -27,40 +26,46 @@ QString QueryDevicePath(const SelectedApp& app, const QString& package, const QS
   return devicePath;
 }
 
-// The APK on the headset and the file the user names for it; empty when cancelled or after the
-// failure box.
-struct ApkCopy {
-  QString devicePath;
-  QString savePath;
-};
-std::optional<ApkCopy> ChooseApkCopy(const SelectedApp& app, const QString& package, const QString& failureTitle) {
-  const QString devicePath = QueryDevicePath(app, package, failureTitle);
-  if (devicePath.isEmpty()) return std::nullopt;
-  const QString savePath = GetSaveApkName(app.owner, ProposedApkName(package), QString());
-  if (savePath.isEmpty()) return std::nullopt;
-  return ApkCopy{devicePath, savePath};
-}
-
-// False after the box with adb's output.
-bool PullApk(const SelectedApp& app, const ApkCopy& copy) {
-  app.CmdResult = tools::RunAdb(app.runner, QStringLiteral(" pull ") + QuoteLocalPath(copy.devicePath) + u' ' +
-                                                QuoteLocalPath(copy.savePath));
-  if (ReportsOneFilePulled(app.CmdResult)) return true;
-  platform::MsgBox(app.CmdResult, platform::vbCritical, kErrorTitle);
+// The refusal of a save path; always false.
+bool RefuseSavePath(const QString& where, const QString& path, const QString& why) {
+  platform::MsgBox(where + path + u'\n' + why, platform::vbCritical, kErrorTitle);
   return false;
 }
 
 // The OBB folder is <folder>/<package>: an APK saved at that path would be taken for an earlier
-// OBB backup and go to the trash. False after the box.
-bool ApkPathIsFree(const ApkCopy& copy, const QString& package) {
-  if (!IsObbFolderPath(copy.savePath, package)) return true;
-  platform::MsgBox(QStringLiteral("The APK cannot be saved as\n") + copy.savePath +
-                       QStringLiteral("\nThe OBB files go into a folder of that name. Choose another name."),
-                   platform::vbCritical, kErrorTitle);
+// OBB backup and go to the trash, and one saved inside it would mix into that backup (and nest
+// this backup's OBB folder in it). False after the box.
+bool ApkPathIsFree(const QString& savePath, const QString& package, bool withObb) {
+  if (IsInsideObbFolder(savePath, package))
+    return RefuseSavePath(QStringLiteral("The APK cannot be saved in\n"), QFileInfo(savePath).path(),
+                          QStringLiteral("A folder named as the app holds the OBB files of a backup. "
+                                         "Choose another folder."));
+  if (withObb && IsObbFolderPath(savePath, package))
+    return RefuseSavePath(QStringLiteral("The APK cannot be saved as\n"), savePath,
+                          QStringLiteral("The OBB files go into a folder of that name. Choose another name."));
+  return true;
+}
+
+// False after the box with adb's output.
+bool Pulled(const SelectedApp& app, const QString& remote, const QString& local, bool obb) {
+  app.CmdResult =
+      tools::RunAdb(app.runner, QStringLiteral(" pull ") + QuoteLocalPath(remote) + u' ' + QuoteLocalPath(local));
+  if (obb ? !ObbPullFailed(app.CmdResult, remote) : ReportsOneFilePulled(app.CmdResult)) return true;
+  platform::MsgBox(app.CmdResult, platform::vbCritical, kErrorTitle);
   return false;
 }
 
-void BeepAndOpenFolderOf(const QString& savePath) {
+// The APK, and withObb its OBB folder beside it; every pull goes through the target, so an
+// earlier backup is replaced only once all of them succeeded.
+void BackupApkFiles(const SelectedApp& app, const QString& package, const QString& failureTitle, bool withObb) {
+  const QString devicePath = QueryDevicePath(app, package, failureTitle);
+  if (devicePath.isEmpty()) return;
+  const QString savePath = GetSaveApkName(app.owner, ProposedApkName(package), QString());
+  if (savePath.isEmpty() || !ApkPathIsFree(savePath, package, withObb)) return;
+  BackupTarget target(savePath, package, withObb);
+  if (!target.Prepare() || !Pulled(app, devicePath, target.ApkPullPath(), false)) return;
+  if (withObb && !Pulled(app, ObbFolderOnDevice(package), target.PullPath(package), true)) return;
+  if (!target.Finish()) return;
   platform::Beep();
   platform::OpenUrl(GetFolderPath(savePath));
 }
@@ -72,6 +77,11 @@ QString GetSaveApkName(QWidget* owner, const QString& DefaultName, const QString
       platform::SaveFileName(owner, kSaveTitle, QStringLiteral("Android apk (*.apk)"), DefaultName, InitialDir);
   if (confirmed.isEmpty()) return QString();
   const QString savePath = WithApkExtension(confirmed);
+  if (QFileInfo(savePath).isDir()) {
+    RefuseSavePath(QStringLiteral("The APK cannot be saved as\n"), savePath,
+                   QStringLiteral("A folder of that name is there. Choose another name."));
+    return QString();
+  }
   // The dialog asked about the name as typed; the file written is another one when ".apk" was added.
   if (savePath != confirmed && QFileInfo::exists(savePath) &&
       platform::MsgBox(GetFileName(savePath) + QStringLiteral(" already exists.\nDo you want to replace it?"),
@@ -83,9 +93,7 @@ QString GetSaveApkName(QWidget* owner, const QString& DefaultName, const QString
 
 void BackupApk(const SelectedApp& app) {
   const QString package = CTrim(app.cell);
-  if (!IsPackageName(package)) return;
-  const std::optional<ApkCopy> copy = ChooseApkCopy(app, package, kErrorTitle);
-  if (copy && PullApk(app, *copy)) BeepAndOpenFolderOf(copy->savePath);
+  if (IsPackageName(package)) BackupApkFiles(app, package, kErrorTitle, false);
 }
 
 void BackupApkObb(const SelectedApp& app) {
@@ -93,18 +101,7 @@ void BackupApkObb(const SelectedApp& app) {
   if (!IsPackageName(package)) return;
   platform::MsgBox(kChill, platform::vbInformation, QStringLiteral("Chill"));
   // This query's failure box carries the application's title.
-  const std::optional<ApkCopy> copy = ChooseApkCopy(app, package, QString());
-  if (!copy || !ApkPathIsFree(*copy, package)) return;
-  BackupTarget obb(GetFolderPath(copy->savePath), package);
-  if (!obb.Prepare() || !PullApk(app, *copy)) return;
-  const QString remote = ObbFolderOnDevice(package);
-  app.CmdResult = tools::RunAdb(app.runner, QStringLiteral(" pull ") + QuoteLocalPath(remote) + u' ' +
-                                                QuoteLocalPath(JoinPath(obb.PullFolder(), package)));
-  if (ObbPullFailed(app.CmdResult, remote)) {
-    platform::MsgBox(app.CmdResult, platform::vbCritical, kErrorTitle);
-    return;
-  }
-  if (obb.Finish()) BeepAndOpenFolderOf(copy->savePath);
+  BackupApkFiles(app, package, QString(), true);
 }
 
 }  // namespace app_actions

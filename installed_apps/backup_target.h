@@ -1,36 +1,47 @@
 #pragma once
-// The folder <folder>/<package> that a backup writes. A new backup never merges into, nests
-// inside or silently replaces an earlier one: the user is asked first, the new one is pulled
-// into a fresh folder beside the earlier one, and only once that pull has succeeded does the
-// earlier one go to the trash and the new one take its name.
+// What one backup writes into one folder: the data folder <package>, or an APK file with or
+// without the OBB folder <package> beside it. A new backup never merges into, nests inside or
+// silently replaces an earlier one: the user is asked first, everything new is pulled into one
+// fresh folder beside the earlier backup, and only once every pull has succeeded does the earlier
+// backup go to the trash and the new one take its names.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
 class BackupTarget {
  public:
+  // The data backup: the folder <folder>/<package>.
   BackupTarget(const QString& folder, const QString& package);
+  // The APK backup: the file apkPath and, withObb, the folder <package> beside it.
+  BackupTarget(const QString& apkPath, const QString& package, bool withObb);
   ~BackupTarget();
 
-  QString Path() const;  // <folder>/<package>
-
-  // Asks before an earlier backup at Path() is replaced. False when the user keeps it, or when
-  // no folder for the new one could be made beside it (after an error box): nothing changed.
+  // Asks before an earlier <package> folder is replaced (the save dialog has asked about the APK
+  // file). False when the user keeps it, or when no folder for the new backup could be made
+  // beside it (after an error box): nothing changed.
   bool Prepare();
-  // Where adb makes the new <package> folder: the folder itself when nothing stood at Path(),
-  // otherwise the fresh folder beside the earlier backup.
+  // Where a pull writes the backup's entry `name`: in the folder itself when none of the backup's
+  // names was taken, otherwise in the fresh folder beside the earlier backup.
+  QString PullPath(const QString& name) const;
   QString PullFolder() const;
-  // After a pull that succeeded: the earlier backup goes to the trash and the new one takes its
-  // place. False, after an error box, when the earlier one could not be moved; it then stays,
-  // and the new one is kept beside it as "<package> (new)" (or the first free "(new N)").
+  QString ApkPullPath() const { return PullPath(apkName_); }
+  // After every pull succeeded: the earlier backup goes to the trash and the new one takes its
+  // place. False, after an error box, when the earlier one could not be moved; it then stays
+  // whole, and the new one is kept beside it under " (new)" names (or the first free "(new N)").
   bool Finish();
 
  private:
-  bool KeepBoth(const QString& pulled, const QString& strayed);
-  QString KeepNewBeside(const QString& pulled);  // where the new backup is in the end
+  QString Path(const QString& name) const;  // <folder>/<name>
+  bool KeepBoth(const QStringList& earlier, const QStringList& where);
+  QStringList KeepNewBeside();  // where the new backup's entries are in the end
+  QString NewName(const QString& name, int n) const;
 
   QString folder_;
   QString package_;
+  QString apkName_;        // empty for the data backup
+  QStringList names_;      // in the order the earlier ones go to the trash: the folder first
+  bool asks_ = true;       // the <package> folder is one of them
   std::unique_ptr<QTemporaryDir> staging_;  // removed with what a failed pull left in it
 };

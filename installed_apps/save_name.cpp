@@ -1,5 +1,8 @@
 #include "installed_apps/save_name.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "runner/text_paths.h"
 
 QString WithApkExtension(const QString& confirmed) {
@@ -7,10 +10,12 @@ QString WithApkExtension(const QString& confirmed) {
   return confirmed + QStringLiteral(".apk");
 }
 
-QString ProposedApkName(const QString& package) {
-  return WithApkExtension(package) == package ? package + QStringLiteral(".apk") : package;
-}
+QString ProposedApkName(const QString& package) { return package + QStringLiteral(".apk"); }
 
 bool IsObbFolderPath(const QString& savePath, const QString& package) {
   return GetFileName(savePath).compare(package, Qt::CaseInsensitive) == 0;
+}
+
+bool IsInsideObbFolder(const QString& savePath, const QString& package) {
+  return QFileInfo(QDir::cleanPath(savePath)).dir().dirName().compare(package, Qt::CaseInsensitive) == 0;
 }

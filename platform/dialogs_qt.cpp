@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -38,6 +39,37 @@ class HideWatcher : public QObject {
 
  private:
   QEventLoop* loop_;
+};
+
+// Qt's dialog reads a typed name holding '"' as a list of quoted names ("a" "b") and would save
+// under one of them, relative to the folder shown. A save takes one name: such a text is the path
+// as typed (relative to that folder), checked as the dialog checks any other.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  QString Chosen() const { return typed_.isEmpty() ? selectedFiles().value(0) : typed_; }
+
+  void accept() override {
+    typed_.clear();
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name || !name->text().contains(u'"')) return QFileDialog::accept();
+    const QString path = directory().absoluteFilePath(name->text());
+    const QFileInfo entry(path);
+    if (entry.isDir()) {
+      setDirectory(path);
+      name->clear();
+      return;
+    }
+    const QString question = entry.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+    if (entry.exists() && QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                               QMessageBox::No) != QMessageBox::Yes)
+      return;
+    typed_ = path;
+    QDialog::accept();
+  }
+
+ private:
+  QString typed_;
 };
 
 class QtDialogs : public Dialogs {
@@ -75,13 +107,13 @@ class QtDialogs : public Dialogs {
 
   QString SaveFileName(QWidget* owner, const QString& title, const QString& filter, const QString& defaultName,
                        const QString& initialDir) override {
-    QFileDialog dialog(owner, title, initialDir, filter);
+    SaveDialog dialog(owner, title, initialDir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(defaultName);
     // The dialog itself asks before replacing a file but takes a name in a folder that is not there.
-    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-      const QString chosen = dialog.selectedFiles().constFirst();
+    while (dialog.exec() == QDialog::Accepted && !dialog.Chosen().isEmpty()) {
+      const QString chosen = dialog.Chosen();
       if (QFileInfo(chosen).absoluteDir().exists()) return chosen;
       QMessageBox::warning(&dialog, title,
                            chosen + QStringLiteral("\nPath does not exist.\nCheck the path and try again."));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
 #include "platform/trash_location.h"
@@ -25,22 +26,38 @@ void RemoveTrashInfo(const QString& moved, const QString& source) {
     file.remove();
 }
 
+// files/ and info/ under the working folder: where Qt 6.4 moves an item when it could establish
+// no trash at all, making them if need be.
+const QStringList kFallbackFolders{QStringLiteral("files"), QStringLiteral("info")};
+
 }  // namespace
 
 namespace platform {
 
-bool MoveToTrash(const QString& path, QString* strayedTo) {
+bool MoveToTrash(const QString& path, QString* strayedTo, QString* inTrash) {
   const QString source = QFileInfo(path).absoluteFilePath();
+  QStringList made;  // the fallback folders that a move may make, so that only those are removed
+  for (const QString& name : kFallbackFolders) {
+    const QFileInfo folder(QDir::current().absoluteFilePath(name));
+    if (!folder.exists() && !folder.isSymLink()) made.append(folder.absoluteFilePath());
+  }
   QString moved;
-  if (!QFile::moveToTrash(source, &moved)) return false;
   // Qt 6.4 also reports success when it established no trash and moved the item into files/
   // under the working folder.
-  if (IsInTrashFolder(moved, QString::number(::getuid()))) return true;
-  if (QDir().rename(moved, source))
-    RemoveTrashInfo(moved, source);
-  else
-    *strayedTo = QFileInfo(moved).absoluteFilePath();
+  if (QFile::moveToTrash(source, &moved) && IsInTrashFolder(moved, QString::number(::getuid()))) {
+    if (inTrash) *inTrash = moved;
+    return true;
+  }
+  if (!moved.isEmpty() && !PutBack(moved, source)) *strayedTo = QFileInfo(moved).absoluteFilePath();
+  for (const QString& folder : made) QDir().rmdir(folder);  // only when empty
   return false;
+}
+
+bool PutBack(const QString& inTrash, const QString& path) {
+  const QString source = QFileInfo(path).absoluteFilePath();
+  if (!QDir().rename(inTrash, source)) return false;
+  RemoveTrashInfo(inTrash, source);
+  return true;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ TEST_F(ApkBackup, SavesTheBaseApkUnderTheProposedNameAndTheObbFolderBesideIt) {
   dialogs.QueueSaveName(pc + "/com.x");
   app_actions::BackupApk(App());
   ASSERT_EQ(dialogs.SaveDialogs().size(), 1);
-  EXPECT_EQ(dialogs.SaveDialogs()[0].defaultName, "com.x");
+  EXPECT_EQ(dialogs.SaveDialogs()[0].defaultName, "com.x.apk");
   EXPECT_EQ(folder.calls(),
             QStringList({kPmPath, "adb pull /sdcard/app/com.x-1/base.apk " + LoggedArgument(pc + "/com.x.apk")}));
   EXPECT_EQ(ReadTestFile(pc + "/com.x.apk"), "base");
@@ -141,12 +141,12 @@ TEST_F(ApkBackup, ASecondObbBackupReplacesTheEarlierObbFolderAfterAYes) {
   EXPECT_EQ(Outcome(), QStringList({kChill, question, "beep", pc + "/"}));
   EXPECT_EQ(Entries(pc + "/com.x"), QStringList{"main.2.com.x.obb"});
   EXPECT_EQ(ReadTestFile(pc + "/y.apk"), "base2");
-  EXPECT_EQ(ReadTestFile(Trashed("com.x/main.1.com.x.obb")), "old");
+  EXPECT_EQ(ReadTestFile(Trashed("y.apk")) + ReadTestFile(Trashed("com.x/main.1.com.x.obb")), "baseold");
   EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
 }
 
 // A refused read of the OBB folder is adb's error, not an app without OBB files: after a Yes the
-// earlier OBB backup stays whole and nothing of the new one is left beside it.
+// earlier OBB backup stays whole and nothing of the new one, its APK included, is left beside it.
 TEST_F(ApkBackup, ARefusedReadOfTheObbFolderIsShownAndTheEarlierObbBackupStays) {
   ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
   const QString denied = "adb: error: failed to stat remote object '/sdcard/Android/obb/com.x': Permission denied";
@@ -156,7 +156,7 @@ TEST_F(ApkBackup, ARefusedReadOfTheObbFolderIsShownAndTheEarlierObbBackupStays) 
   EXPECT_EQ(Outcome(), QStringList({kChill, ReplaceQuestion(pc + "/com.x"), "Error|" + denied + "\n"}));
   EXPECT_EQ(dialogs.Boxes().constLast().style, platform::vbCritical);
   EXPECT_EQ(ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old");
-  EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
+  EXPECT_EQ(Entries(pc), QStringList{"com.x"});
 }
 
 // org.foo.apk passes the name check. A typed name on the OBB folder's path is refused before any
@@ -172,8 +172,10 @@ TEST_F(ApkBackup, APackageNamedLikeAnApkFileNeverSharesAPathWithItsObbFolder) {
     folder.clearCalls();
     dialogs.QueueSaveName(typed);
     app_actions::BackupApkObb(App());
-    EXPECT_EQ(Outcome(), QStringList({kChill, "Error|The APK cannot be saved as\n" + typed +
-                                                  "\nThe OBB files go into a folder of that name. Choose another name."}));
+    EXPECT_EQ(Outcome(), QStringList({kChill, "Error|The APK cannot be saved as\n" + typed + "\n" +
+                                                  (typed == obb ? "A folder of that name is there. Choose another name."
+                                                                : "The OBB files go into a folder of that name. Choose "
+                                                                  "another name.")}));
     EXPECT_EQ(folder.calls(), QStringList{"adb shell pm path org.foo.apk"});
   }
   dialogs.QueueSaveName(apk);
@@ -183,4 +185,67 @@ TEST_F(ApkBackup, APackageNamedLikeAnApkFileNeverSharesAPathWithItsObbFolder) {
   EXPECT_EQ(ReadTestFile(apk) + ReadTestFile(obb + "/main.2.obb") + ReadTestFile(Trashed("org.foo.apk/main.1.obb")),
             "basenewold");
   EXPECT_EQ(Entries(pc), QStringList({"org.foo.apk", "org.foo.apk.apk"}));
+}
+
+// Confirming the proposal never enters an earlier backup's OBB folder, and a name typed inside a
+// folder named as the app, or onto a folder, is refused by both backups before anything is pulled.
+TEST_F(ApkBackup, ASavePathInsideAFolderNamedAsTheAppOrOnAFolderIsRefused) {
+  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old") && QDir().mkpath(pc + "/z.apk"));
+  const QString inside = "\nA folder named as the app holds the OBB files of a backup. Choose another folder.";
+  const std::pair<QString, QString> cases[] = {  // typed, box
+      {pc + "/com.x/com.x.apk", "in\n" + pc + "/com.x" + inside},
+      {pc + "/COM.X/y", "in\n" + pc + "/COM.X" + inside},
+      {pc + "/z", "as\n" + pc + "/z.apk\nA folder of that name is there. Choose another name."}};
+  for (const auto& [typed, box] : cases)
+    for (const bool withObb : {false, true}) {
+      dialogs.QueueSaveName(typed);
+      withObb ? app_actions::BackupApkObb(App()) : app_actions::BackupApk(App());
+      EXPECT_EQ(Outcome().constLast(), "Error|The APK cannot be saved " + box);
+    }
+  EXPECT_EQ(folder.calls(), QStringList(6, kPmPath));
+  EXPECT_EQ(Entries(pc + "/com.x") + Entries(pc + "/z.apk"), QStringList{"main.1.com.x.obb"});
+}
+
+// Replacing a backup pulls all of the new one beside it first: whichever pull fails, the earlier
+// APK and OBB folder stay byte for byte and nothing of the new one is left.
+TEST_F(ApkBackup, AFailedPullLeavesTheEarlierBackupAsItWas) {
+  ASSERT_TRUE(WriteTestFile(pc + "/y.apk", "old apk") && WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old"));
+  folder.putOnDevice("Android/obb/com.x/main.1.com.x.obb", "new");
+  const QString full = "adb: error: cannot write 'x': No space left on device";
+  for (const auto& [withObb, failing] : {std::pair{false, "app"}, {true, "app"}, {true, "Android/obb"}}) {
+    PmPath("package:/sdcard/app/com.x-1/base.apk\\n",
+           QString("when~ ^pull /sdcard/") + failing + "\nerr " + full + "\\n\nexit 1\n");
+    dialogs.QueueSaveName(pc + "/y.apk");
+    withObb ? app_actions::BackupApkObb(App()) : app_actions::BackupApk(App());
+    EXPECT_EQ(Outcome().constLast(), "Error|" + full + "\n");
+    EXPECT_EQ(ReadTestFile(pc + "/y.apk") + ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old apkold") << failing;
+    EXPECT_EQ(Entries(pc), QStringList({"com.x", "y.apk"}));
+  }
+}
+
+// Without a trash the earlier pair stays whole, and the new pair is kept beside it under "(new)"
+// names, as the box says. First the trash takes the OBB folder but refuses the link to nothing at
+// the APK's path: the folder comes back. Then there is no trash at all.
+TEST_F(ApkBackup, WithoutATrashTheEarlierPairStaysAndTheNewOneIsKeptBesideIt) {
+  ASSERT_TRUE(WriteTestFile(pc + "/com.x/main.1.com.x.obb", "old") && QFile::link(pc + "/nowhere", pc + "/y.apk"));
+  folder.putOnDevice("Android/obb/com.x/main.1.com.x.obb", "new");
+  for (const QString mark : {" (new)", " (new 2)"}) {
+    if (mark != " (new)") {
+      ASSERT_TRUE(QFile::remove(pc + "/y.apk") && WriteTestFile(pc + "/y.apk", "old apk"));
+      WithoutTrash();
+    }
+    dialogs.QueueSaveName(pc + "/y.apk");
+    app_actions::BackupApkObb(App());
+    const QString obb = pc + "/com.x" + mark;
+    EXPECT_EQ(Outcome().constLast(),
+              "Error|The earlier backup could not be moved to the trash and stays as it was:\n" + pc + "/com.x\n" + pc +
+                  "/y.apk\nThe new backup is kept as:\n" + obb + "\n" + pc + "/y" + mark +
+                  ".apk\nAn install takes OBB files only from the folder named com.x. To use the new backup, move the "
+                  "earlier one away and rename\n" + obb + "\nto com.x");
+    EXPECT_EQ(ReadTestFile(pc + "/y" + mark + ".apk") + ReadTestFile(obb + "/main.1.com.x.obb"), "basenew");
+  }
+  EXPECT_EQ(ReadTestFile(pc + "/y.apk") + ReadTestFile(pc + "/com.x/main.1.com.x.obb"), "old apkold");
+  EXPECT_EQ(Entries(pc),
+            QStringList({"com.x", "com.x (new 2)", "com.x (new)", "y (new 2).apk", "y (new).apk", "y.apk"}));
+  EXPECT_EQ(Entries(dataHome.filePath("Trash/files")) + Entries(dataHome.filePath("Trash/info")), QStringList());
 }

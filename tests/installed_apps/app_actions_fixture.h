@@ -21,7 +21,10 @@ class AppActionsTest : public ::testing::Test {
     folder.deviceRoot();
     ASSERT_TRUE(QDir().mkpath(pc));
   }
-  void TearDown() override { Module1::ResetSharedState(); }
+  void TearDown() override {
+    Module1::ResetSharedState();
+    QDir::setCurrent(previousWork);
+  }
 
   app_actions::SelectedApp App() { return {runner, nullptr, cell, CmdResult}; }
   // What the user saw since the last call: the boxes as "title|text", "beep" per beep, then the
@@ -49,6 +52,14 @@ class AppActionsTest : public ::testing::Test {
   // A home on the backups' drive, so that no trash is made at the top of that drive either.
   ScopedTempFolder home{QString(), "HOME"};
   QString Trashed(const QString& name) { return dataHome.filePath("Trash/files/" + name); }
+  // No trash can be made (no folder under a regular file, even for root): Qt 6.4 then moves the
+  // item into files/ under the working folder, which is `work` until the test ends.
+  void WithoutTrash() {
+    ASSERT_TRUE(WriteTestFile(dataHome.filePath("plain"), "a file") && QDir::setCurrent(work.path()));
+    qputenv("XDG_DATA_HOME", dataHome.filePath("plain/data").toUtf8());
+  }
+  QTemporaryDir work;
+  const QString previousWork = QDir::currentPath();
   static QString ReplaceQuestion(const QString& path) {
     return "Tarnwick|" + path + "\nalready holds a backup. Replace it?\n\n"
                                 "The earlier backup goes to the trash once the new one is complete.";

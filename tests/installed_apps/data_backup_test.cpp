@@ -1,5 +1,3 @@
-#include <QScopeGuard>
-
 #include "app_actions_fixture.h"
 
 using DataBackup = AppActionsTest;
@@ -160,25 +158,25 @@ TEST_F(DataBackup, ARefusedReadOfTheDataFolderIsAnErrorAndTheEarlierBackupStays)
 
 // Where no trash can be made (no folder under a regular file, even for root), Qt 6.4 still
 // reports success after moving the folder into files/ under the working folder. The earlier
-// backup stays, the new one is kept under a free name, and what Qt wrote there is taken back.
+// backup stays, the new one is kept under a free name that the box tells to rename for a restore,
+// and what Qt wrote there is taken back: the folders it made too, not one that was there before.
 TEST_F(DataBackup, WithoutAReachableTrashBothBackupsStayAndTheBoxNamesThem) {
   ASSERT_TRUE(WriteTestFile(pc + "/com.x/files/a", "old"));
   ASSERT_TRUE(QDir().mkpath(pc + "/com.x (new)"));
   folder.putOnDevice("Android/data/com.x/files/a", "new");
-  ASSERT_TRUE(WriteTestFile(dataHome.filePath("plain"), "a file"));
-  qputenv("XDG_DATA_HOME", dataHome.filePath("plain/data").toUtf8());
-  QTemporaryDir work;
-  const auto back = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
-  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  WithoutTrash();
+  ASSERT_TRUE(QDir().mkdir("info"));
   for (const QString kept : {"/com.x (new 2)", "/com.x (new 3)"}) {
     dialogs.QueueFolder(pc);
     app_actions::NonRootBackup(App());
     EXPECT_EQ(Outcome(), QStringList({ReplaceQuestion(pc + "/com.x"),
                                       "Error|The earlier backup could not be moved to the trash and stays as it was:\n" +
-                                          pc + "/com.x\nThe new backup is kept as:\n" + pc + kept}));
+                                          pc + "/com.x\nThe new backup is kept as:\n" + pc + kept +
+                                          "\nRestore takes only the folder named com.x. To use the new backup, move "
+                                          "the earlier one away and rename\n" + pc + kept + "\nto com.x"}));
     EXPECT_EQ(ReadTestFile(pc + kept + "/files/a"), "new");
   }
   EXPECT_EQ(ReadTestFile(pc + "/com.x/files/a"), "old");
   EXPECT_EQ(Entries(pc), QStringList({"com.x", "com.x (new 2)", "com.x (new 3)", "com.x (new)"}));
-  EXPECT_EQ(Entries(work.path() + "/files") + Entries(work.path() + "/info"), QStringList());
+  EXPECT_EQ(Entries(work.path()) + Entries(work.path() + "/info"), QStringList{"info"});
 }

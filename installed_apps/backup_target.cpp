@@ -118,13 +118,12 @@ QStringList BackupTarget::KeepNewBeside() {
   QStringList kept;  // by names_, empty for what the pulls did not bring
   for (const QString& name : names_) kept.append(StandsAt(PullPath(name)) ? PullPath(name) : QString());
   for (int n = 1; n < 100; ++n) {
-    QStringList beside;
+    QStringList beside;  // by names_, empty beside what was not brought
     for (qsizetype i = 0; i < names_.size(); ++i)
-      if (!kept[i].isEmpty()) beside.append(Path(NewName(names_[i], n)));
+      beside.append(kept[i].isEmpty() ? QString() : Path(NewName(names_[i], n)));
     if (std::any_of(beside.begin(), beside.end(), StandsAt)) continue;
     for (qsizetype i = 0; i < names_.size(); ++i)
-      if (!kept[i].isEmpty() && QDir().rename(kept[i], Path(NewName(names_[i], n))))  // never replaces
-        kept[i] = Path(NewName(names_[i], n));
+      if (!beside[i].isEmpty() && QDir().rename(kept[i], beside[i])) kept[i] = beside[i];  // never replaces
     break;
   }
   for (const QString& path : kept)

@@ -1,7 +1,9 @@
 #include <QLabel>
 
 #include "main_window/disk_space.h"
+#include "main_window/log_box.h"
 #include "main_window/morvell.h"
+#include "runner/adb_output.h"
 #include "runner/text_paths.h"
 #include "runner/tools.h"
 
@@ -26,8 +28,32 @@ QString morvell::RunOnObbFolder(const QString& storageEcho,
   return RunOnStorage(storageEcho, [&](const QString& storagePath) { return arguments(storagePath + kObbFolder + Label2->text()); });
 }
 
-QString morvell::ObbFolderName() const { return kObbFolder + Label2->text(); }
+namespace {
+// rm prints nothing when it removed the folder, and names it when there was nothing to remove;
+// any other answer (a refusal, the device gone, no storage path) leaves the folder as it was.
+bool FolderCleared(const QString& output, const QString& obbFolder) {
+  const QString answer = WithoutServerLines(output).trimmed();
+  return answer.isEmpty() ||
+         answer == QStringLiteral("rm: ") + obbFolder + QStringLiteral(": No such file or directory");
+}
+}  // namespace
 
-void morvell::LogObbFolderRemoval() {
-  LogLine(QStringLiteral("删除设备上存在的文件夹：                               ") + ObbFolderName());
+std::optional<QString> morvell::RemoveObbFolder() {
+  const QString announced = QStringLiteral("删除设备上存在的文件夹：                               ");
+  LogLine(announced + kObbFolder + Label2->text());
+  QString obbFolder, output;
+  {
+    SilencedOutput quiet;
+    output = RunOnObbFolder(EchoStorage(), [&obbFolder](const QString& folder) {
+      obbFolder = folder;
+      return QStringLiteral(" shell rm -r ") + folder;
+    });
+  }
+  if (FolderCleared(output, obbFolder)) return std::nullopt;
+  txtOutputs->AppendAndShowEnd(output);
+  return output;
+}
+
+void morvell::LogObbFolderNotRemoved() {
+  LogLine(QStringLiteral("无法删除设备上存在的文件夹：") + kObbFolder + Label2->text());
 }

@@ -2,8 +2,6 @@
 #include <QPushButton>
 #include <QLabel>
 
-#include "main_window/log_box.h"
-
 #include "main_window/morvell.h"
 #include "main_window/obb_candidates.h"
 #include "main_window/obb_picker.h"
@@ -20,7 +18,6 @@ const QString kInstallObb = QStringLiteral("安装额外的 obb 文件：       
 const QString kSkippedObb = QStringLiteral("跳过的obb文件：         ");
 const QString kAllDone = QStringLiteral("所有任务都完成了！       ");
 const QString kInstallFailed = QStringLiteral("APK安装失败！");
-const QString kFolderNotCleared = QStringLiteral("无法删除设备上存在的文件夹：");
 const QString kFilesNotSent = QStringLiteral("以下obb文件未能安装到设备：");
 
 
@@ -52,29 +49,6 @@ struct TransferFailures {
   bool folderNotCleared = false;
   QStringList filesNotSent;
 };
-
-// rm prints nothing when it removed the folder, and names it when there was nothing to remove;
-// any other answer (a refusal, the device gone, no storage path) leaves the folder as it was.
-bool FolderCleared(const QString& output, const QString& obbFolder) {
-  const QString answer = WithoutServerLines(output).trimmed();
-  return answer.isEmpty() || answer == QStringLiteral("rm: ") + obbFolder + QStringLiteral(": No such file or directory");
-}
-
-// The removal runs silenced, so a refusal is shown here.
-bool ClearObbFolder(morvell& w) {
-  w.LogObbFolderRemoval();
-  QString obbFolder, output;
-  {
-    SilencedOutput quiet;
-    output = w.RunOnObbFolder(w.EchoStorage(), [&obbFolder](const QString& folder) {
-      obbFolder = folder;
-      return QStringLiteral(" shell rm -r ") + folder;
-    });
-  }
-  if (FolderCleared(output, obbFolder)) return true;
-  w.txtOutputs->AppendAndShowEnd(output);
-  return false;
-}
 
 bool PushObbFile(morvell& w, int n) {
   const QString name = Module1::ObbFileNames[n];
@@ -117,7 +91,7 @@ TransferFailures TransferObbFiles(morvell& w) {
     if (!firstTransferDone) {
       firstTransferDone = true;
       // Nothing of this app's data on the device yet: clear leftovers of another version first.
-      if (present == 0) failures.folderNotCleared = !ClearObbFolder(w);
+      if (present == 0) failures.folderNotCleared = w.RemoveObbFolder().has_value();
     }
     listing = SilencedListing(w);
     if (ListingNamesFile(listing, name)) {
@@ -130,7 +104,7 @@ TransferFailures TransferObbFiles(morvell& w) {
 }
 
 void LogTransferFailures(morvell& w, const TransferFailures& failures) {
-  if (failures.folderNotCleared) w.LogLine(kFolderNotCleared + w.ObbFolderName());
+  if (failures.folderNotCleared) w.LogObbFolderNotRemoved();
   if (!failures.filesNotSent.isEmpty()) w.LogLine(kFilesNotSent + failures.filesNotSent.join(QStringLiteral(", ")));
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/seam.h"
 #include "runner/command_error_log.h"
@@ -62,9 +63,10 @@ class morvell : public QWidget {
   // RunOnStorage on the package's OBB folder, "<storage>/Android/obb/<package>". Without a
   // package name (IsPackageName) nothing runs.
   QString RunOnObbFolder(const QString& storageEcho, const std::function<QString(const QString& obbFolder)>& arguments);
-  // That folder as the log names it, "/Android/obb/<package>", and the line that announces its removal.
-  QString ObbFolderName() const;
-  void LogObbFolderRemoval();
+  // Removes that folder after a line that announces it; its commands run silenced. Nothing when the
+  // folder is gone or was never there, otherwise adb's answer, which is then shown in the log.
+  std::optional<QString> RemoveObbFolder();
+  void LogObbFolderNotRemoved();  // the line that says it could not be removed
 
   // ---- APK analysis
   void RunBadging();         // badging into BadgingInfo and ManifestPermCount

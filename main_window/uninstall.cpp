@@ -42,22 +42,6 @@ void LogUninstallAttempt(morvell& w, const QString& packageName) {
   WaitSeconds(0.2f);
 }
 
-// The device keeps the app's data but not its OBB folder.
-void RemoveObbFolder(morvell& w) {
-  w.LogObbFolderRemoval();
-  QString storageEcho;
-  {
-    SilencedOutput quiet;
-    storageEcho = w.EchoStorage();
-  }
-  if (ConnectionErrorLogged(w, storageEcho, Echoed::No)) return;
-  {
-    SilencedOutput quiet;
-    w.RunOnObbFolder(storageEcho, [](const QString& obbFolder) { return QStringLiteral(" shell rm -r ") + obbFolder; });
-  }
-  w.txtOutputs->AppendAndShowEnd(QStringLiteral("\r\n") + kDone);
-}
-
 }  // namespace
 
 bool morvell::PackageOnDevice() {
@@ -100,7 +84,13 @@ void morvell::Command5_Click() {
   LogUninstallAttempt(*this, packageName);
   // The OBB folder goes only when the app went: a refused uninstall keeps the app and its data.
   const QString uninstalled = RunAdb(QStringLiteral(" shell pm uninstall -k ") + packageName);
-  if (ReportsSuccessLine(uninstalled)) RemoveObbFolder(*this);
-  else if (!ConnectionErrorLogged(*this, uninstalled, Echoed::Yes)) LogLine(kUninstallFailed);
+  if (!ReportsSuccessLine(uninstalled)) {
+    if (!ConnectionErrorLogged(*this, uninstalled, Echoed::Yes)) LogLine(kUninstallFailed);
+  } else if (const std::optional<QString> refusal = RemoveObbFolder()) {
+    // The device keeps the app's data but not its OBB folder; a removal it refused is no "done".
+    if (!ConnectionErrorLogged(*this, *refusal, Echoed::Yes)) LogObbFolderNotRemoved();
+  } else {
+    txtOutputs->AppendAndShowEnd(QStringLiteral("\r\n") + kDone);
+  }
   Busy = false;
 }

@@ -101,6 +101,7 @@ TEST_F(Uninstall, KeepingDataRemovesTheObbFolderOnlyAfterTheUninstallSucceeded) 
     QString uninstallAnswer, storageAnswer;  // no storage answer: the device's own
     QString logAfterAnswer;
     bool removes, beeps;
+    QString removalRules = {};
   };
   const Case cases[] = {
       {"Success\r\n", "", removal + kDone, true, false},
@@ -111,11 +112,13 @@ TEST_F(Uninstall, KeepingDataRemovesTheObbFolderOnlyAfterTheUninstallSucceeded) 
       {"Success\r\n", "error: connect error\r\n", removal + "error: connect error\r\n" + gone, false, true},
       {"Success\r\n", "adb: cannot Connect\r\n", removal + "adb: cannot Connect\r\n" + gone, false, true},
       {"Success\r\n", "error: device offline\r\n", removal + "error: device offline\r\n" + gone, false, true},
+      {"Success\r\n", "", removal + "rm: main.obb: Permission denied\n" + Line("无法删除设备上存在的文件夹：/Android/obb/com.x"),
+       false, false, "when~ ^shell rm -r\nerr rm: main.obb: Permission denied\\n\nexit 1\n"},
   };
   for (const Case& c : cases) {
     const QString storageRule = "when shell echo $EXTERNAL_STORAGE\n" + ScenarioOut(c.storageAnswer);
     Play("package:com.x\\r\\n", "when shell pm uninstall -k com.x\n" + ScenarioOut(c.uninstallAnswer) +
-                                    (c.storageAnswer.isEmpty() ? "" : storageRule));
+                                    (c.storageAnswer.isEmpty() ? "" : storageRule) + c.removalRules);
     folder.putOnDevice("Android/obb/com.x/main.obb");
     BeepCounter counted;
 
@@ -128,7 +131,7 @@ TEST_F(Uninstall, KeepingDataRemovesTheObbFolderOnlyAfterTheUninstallSucceeded) 
     EXPECT_FALSE(State().Busy);
     EXPECT_EQ(folder.onDevice("Android/obb/com.x"), !c.removes) << what;
     if (c.storageAnswer.isEmpty()) {
-      EXPECT_EQ(folder.calls(), c.removes ? removed : uninstalled) << what;
+      EXPECT_EQ(folder.calls(), c.removes || !c.removalRules.isEmpty() ? removed : uninstalled) << what;
     }
   }
 }
